@@ -1,0 +1,81 @@
+// Tabulo's calculator engine.
+//
+// How the program fits together:
+//   convert/  pure number texts: lenient parse, strict conversion, general and hexadecimal
+//             renderings, the hexadecimal codec and the text checks.
+//   engine/   this file: the calculator's state (EngineState) and the handlers of the display
+//             keys: AC, C, digits, point, backspace. The state cells are Values (value.h).
+//   shell/    Calculator: the main window's handlers as plain C++ (start-up first), composing
+//             the engine and the other subsystems.
+//   ui/       Qt: widgets that implement WindowOps and turn events into handler calls.
+// Every handler reaches the window only through WindowOps (window_ops.h); the display text lives
+// in the window's Readout label and is read back from there, never cached here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/texts.h"
+#include "engine/value.h"
+#include "engine/window_ops.h"
+
+namespace tabulo {
+
+// 16-bit booleans, True being -1.
+using Bool16 = std::int16_t;
+inline constexpr Bool16 True = -1;
+inline constexpr Bool16 False = 0;
+
+// The calculator's variables, in the order the window declares them. Before start-up all are
+// zero, False or empty.
+struct EngineState {
+    Value DecAccumulator;
+    Value DecOperand;
+    Bool16 PointEntered = False;
+    std::int16_t OperandCount = 0;
+    Value EntryState = "";
+    Value PendingOp = "";
+    Value DecEntry = "";
+    std::string Mode;
+    double HexValue = 0;
+    std::array<double, 6> MemoryValue{};  // registers 1..6 at 0..5
+    std::int16_t DigitCount = 0;
+    Value HexAccumulator;
+    Value HexOperand;
+    double HexEntry = 0;
+
+    // The two window captions, set once at start-up.
+    std::string DecTitle;
+    std::string HexTitle;
+};
+
+class Engine : public EngineState {
+  public:
+    explicit Engine(WindowOps& window) : window_(window) {}
+
+    bool IsHex() const { return Mode == tag::HEX; }
+
+    // AC: resets the whole calculation. Leaves the mode, memories and focus alone.
+    void Cancel_Click();
+    // C: clears the number being typed, and only while one is.
+    void CancelEntry_Click();
+
+    // Number entry: a digit key by index 0..15, the point key, backspace.
+    void Number_Click(std::int16_t index);
+    void Decimal_Click();
+    void DeleteDigit();
+
+    std::string ReadoutText() const { return window_.LabelText(Label::Readout); }
+    void SetReadout(std::string_view text) { window_.SetLabelText(Label::Readout, text); }
+
+  private:
+    void HexDigit(const std::string& digit);
+    void DecDigit(std::int16_t index, const std::string& digit);
+    // Backspace found no digit left to keep: back to an empty entry.
+    void ClearDigits();
+
+    WindowOps& window_;
+};
+
+}  // namespace tabulo

@@ -1,0 +1,51 @@
+// The system's own texts, each written once: window titles, messages, menu captions, and the
+// state tags that the handlers compare exactly.
+#pragma once
+
+#include <string_view>
+
+namespace tabulo::text {
+
+inline constexpr std::string_view DecTitle = "Tabulo[D]";
+inline constexpr std::string_view HexTitle = "Tabulo[H]";
+
+inline constexpr std::string_view DivideByZero = "ゼロで割れません。";
+inline constexpr std::string_view Overflow = "オーバーフロー";
+inline constexpr std::string_view TooManyDigits = "桁数オーバーです。";
+inline constexpr std::string_view Malformed = "数字異常です。";
+inline constexpr std::string_view CopyTip = "クリックでクリップボードへのコピーです。";
+inline constexpr std::string_view PasteTip = "クリックでクリップボードからの貼り付けです。";
+
+// An empty display, and the point that ends every whole number.
+inline constexpr std::string_view Zero = "0.";
+inline constexpr char Point = '.';
+
+}  // namespace tabulo::text
+
+namespace tabulo::tag {
+
+// EntryState
+inline constexpr std::string_view NUMS = "NUMS";
+inline constexpr std::string_view OPS = "OPS";
+inline constexpr std::string_view Ops = "Ops";  // after percent; not the same tag as OPS
+inline constexpr std::string_view NEG = "NEG";
+inline constexpr std::string_view CE = "CE";
+inline constexpr std::string_view NONE = "NONE";
+
+// PendingOp beyond the operator keys' own captions
+inline constexpr std::string_view Equals = "=";
+inline constexpr std::string_view Percent = "%";
+inline constexpr std::string_view NoOp = " ";
+
+// DecAccumulator marker: the running result is stale
+inline constexpr std::string_view Change = "Change";
+
+// Mode
+inline constexpr std::string_view DEC = "DEC";
+inline constexpr std::string_view HEX = "HEX";
+
+// CommentState: the second is a zero and a capital N
+inline constexpr std::string_view OFF = "OFF";
+inline constexpr std::string_view ON = "0N";
+
+}  // namespace tabulo::tag

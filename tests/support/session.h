@@ -1,0 +1,30 @@
+// A calculator on a fake window, started up, and driven by key strings such as "12.5<BS>".
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "shell/calculator.h"
+#include "support/fake_window.h"
+
+namespace tabulo {
+
+// Keys: "0".."9" and "A".."F" the digit keys, "." the point; <BS> backspace, <AC> all clear,
+// <C> clear entry.
+class Session {
+  public:
+    Session();
+
+    void press(std::string_view keys);
+
+    std::string readout() const { return window.labels[0]; }
+    Engine& engine() { return calc.engine; }
+
+    FakeWindow window;
+    Calculator calc{window};
+};
+
+void PrintTo(const Value& value, std::ostream* os);
+
+}  // namespace tabulo
