@@ -28,8 +28,14 @@ std::optional<std::string> Value::Render() const {
 }
 
 std::string Value::Describe() const {
-    if (const auto* text = std::get_if<std::string>(&content_)) return "\"" + *text + "\"";
-    return "#" + RenderGeneral(std::get<double>(content_)).value_or("non-finite");
+    std::string description;
+    if (const auto* text = std::get_if<std::string>(&content_)) {
+        description.append(1, '"').append(*text).append(1, '"');
+    } else {
+        description.append(1, '#').append(
+            RenderGeneral(std::get<double>(content_)).value_or("non-finite"));
+    }
+    return description;
 }
 
 }  // namespace tabulo
