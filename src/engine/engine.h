@@ -3,8 +3,9 @@
 // How the program fits together:
 //   convert/  pure number texts: lenient parse, strict conversion, general and hexadecimal
 //             renderings, the hexadecimal codec and the text checks.
-//   engine/   this file: the calculator's state (EngineState) and the handlers of the display
-//             keys: AC, C, digits, point, backspace. The state cells are Values (value.h).
+//   engine/   this file: the calculator's state (EngineState) and the handlers of the keys:
+//             AC and C (engine.cpp), digits, point and backspace (entry.cpp), the operators and
+//             percent (operators.cpp), the radix options (radix.cpp). State cells are Values.
 //   shell/    Calculator: the main window's handlers as plain C++ (start-up first), composing
 //             the engine and the other subsystems.
 //   ui/       Qt: widgets that implement WindowOps and turn events into handler calls.
@@ -66,6 +67,14 @@ class Engine : public EngineState {
     void Decimal_Click();
     void DeleteDigit();
 
+    // The operator keys by index 0..4 ("/", "+", "X", "-", "="), and percent (decimal only).
+    void Operator_Click(std::int16_t index);
+    void Percent_Click();
+
+    // The radix options: convert the display and the memories to decimal or hexadecimal.
+    void Dec_Click();
+    void Hexa_Click();
+
     std::string ReadoutText() const { return window_.LabelText(Label::Readout); }
     void SetReadout(std::string_view text) { window_.SetLabelText(Label::Readout, text); }
 
@@ -74,6 +83,18 @@ class Engine : public EngineState {
     void DecDigit(std::int16_t index, const std::string& digit);
     // Backspace found no digit left to keep: back to an empty entry.
     void ClearDigits();
+
+    // The two branches of an operator key; false when the key stops after a message.
+    bool DecimalBranch(const std::string& key);
+    bool HexadecimalBranch(const std::string& key);
+    bool DecimalEvaluation();
+    void ShowDecimalResult(double result);
+    // A negative hexadecimal entry is shown as its two's complement once it is taken.
+    void MinusSignStep();
+    // A display text that no number can be read from: reported as an overflow, then AC.
+    bool Unreadable();
+    // Checks a memory (or the display) on the way to hexadecimal: its value, 0 when out of range.
+    double HexValueOfDecimalLabel(Label label);
 
     WindowOps& window_;
 };

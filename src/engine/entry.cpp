@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "convert/hex_codec.h"
+#include "convert/radix_text.h"
 #include "engine/engine.h"
 
 namespace tabulo {
@@ -18,8 +19,6 @@ bool HasDigit(std::string_view text) {
 }
 
 std::int16_t CharCount(const std::string& text) { return static_cast<std::int16_t>(text.size()); }
-
-constexpr double kHexMinimum = -2147483648.0;
 
 }  // namespace
 
@@ -52,7 +51,7 @@ void Engine::HexDigit(const std::string& digit) {
         text = std::string(BeforePoint(ReadoutText())) + digit + ".";
     }
     const double value = HexToValue(text, CharCount(text) - 1);
-    if (value < kHexMinimum) return;  // a negative entry stops at the bottom of the range
+    if (value < kHexMin) return;  // a negative entry stops at the bottom of the range
     SetReadout(text);
     ++DigitCount;
     EntryState = tag::NUMS;

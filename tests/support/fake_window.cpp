@@ -22,7 +22,7 @@ std::string FakeWindow::LabelText(Label label) const { return labels[static_cast
 
 void FakeWindow::SetLabelText(Label label, std::string_view text) {
     labels[static_cast<int>(label)] = text;
-    journal.push_back(std::string(LabelName(label)) + "=" + std::string(text));
+    if (recording) journal.push_back(std::string(LabelName(label)) + "=" + std::string(text));
 }
 
 std::string FakeWindow::KeyCaption(KeyArray keys, std::int16_t index) const {
@@ -36,16 +36,18 @@ std::string FakeWindow::KeyCaption(KeyArray keys, std::int16_t index) const {
 
 void FakeWindow::FocusEquals() {
     ++focus_moves;
-    journal.push_back("focus");
+    if (recording) journal.push_back("focus");
 }
 
 void FakeWindow::ShowMessage(std::string_view text, Icon icon) {
+    if (!recording) return;
     messages.push_back({caption, std::string(text), icon});
     journal.push_back("message:" + std::string(text));
 }
 
 void FakeWindow::SetCaption(std::string_view text) {
     caption = text;
+    if (!recording) return;
     captions_set.emplace_back(text);
     journal.push_back("caption:" + std::string(text));
 }
@@ -70,7 +72,7 @@ void FakeWindow::SetCommentColour(int box, BoxColour colour) {
 
 void FakeWindow::SelectOption(OptionButton option) {
     selected_option = option;
-    journal.push_back(option == OptionButton::Dec ? "select:Dec" : "select:Hexa");
+    if (recording) journal.push_back(option == OptionButton::Dec ? "select:Dec" : "select:Hexa");
     if (on_option_selected) on_option_selected(option);
 }
 

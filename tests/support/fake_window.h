@@ -76,6 +76,9 @@ class FakeWindow : public WindowOps {
     // Runs the click handler of an option button when SelectOption selects it.
     std::function<void(OptionButton)> on_option_selected;
 
+    // Off, nothing is recorded: the window's state is kept and the journal stays empty.
+    bool recording = true;
+
     // Forgets what happened so far (the window's state stays).
     void ClearRecord();
 };

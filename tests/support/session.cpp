@@ -24,6 +24,10 @@ void Session::press(std::string_view keys) {
                 e.Cancel_Click();
             } else if (name == "C") {
                 e.CancelEntry_Click();
+            } else if (name == "Dec") {
+                e.Dec_Click();
+            } else if (name == "Hex") {
+                e.Hexa_Click();
             } else {
                 throw std::invalid_argument("unknown key <" + std::string(name) + ">");
             }
@@ -33,6 +37,11 @@ void Session::press(std::string_view keys) {
             e.Number_Click(static_cast<std::int16_t>(c - 'A' + 10));
         } else if (c == '.') {
             e.Decimal_Click();
+        } else if (c == '%') {
+            e.Percent_Click();
+        } else if (const auto op = std::string_view("/+*-=").find(c);
+                   op != std::string_view::npos) {
+            e.Operator_Click(static_cast<std::int16_t>(op));
         } else {
             throw std::invalid_argument(std::string("unknown key ") + c);
         }

@@ -10,8 +10,9 @@
 
 namespace tabulo {
 
-// Keys: "0".."9" and "A".."F" the digit keys, "." the point; <BS> backspace, <AC> all clear,
-// <C> clear entry.
+// Keys: "0".."9" and "A".."F" the digit keys, "." the point, "/", "+", "*", "-", "=" the operator
+// keys 0..4 ("*" is the key captioned "X"), "%" percent; <BS> backspace, <AC> all clear, <C> clear
+// entry, <Dec> and <Hex> the radix options.
 class Session {
   public:
     Session();
