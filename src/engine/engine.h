@@ -6,8 +6,9 @@
 //   engine/   this file: the calculator's state (EngineState) and the handlers of the keys:
 //             AC and C (engine.cpp), digits, point and backspace (entry.cpp), the operators and
 //             percent (operators.cpp), the radix options (radix.cpp). State cells are Values.
-//   shell/    Calculator: the main window's handlers as plain C++ (start-up first), composing
-//             the engine and the other subsystems.
+//   memory/   MemoryBank: the six registers, the comment boxes, clipboard copy and paste.
+//   shell/    Calculator: the main window's handlers as plain C++: start-up, keyboard dispatch,
+//             window sizes and menu bar, help, About and exit; it owns the engine and the bank.
 //   ui/       Qt: widgets that implement WindowOps and turn events into handler calls.
 // Every handler reaches the window only through WindowOps (window_ops.h); the display text lives
 // in the window's Readout label and is read back from there, never cached here.
@@ -49,6 +50,8 @@ struct EngineState {
     // The two window captions, set once at start-up.
     std::string DecTitle;
     std::string HexTitle;
+
+    bool operator==(const EngineState&) const = default;
 };
 
 class Engine : public EngineState {

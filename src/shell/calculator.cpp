@@ -2,13 +2,37 @@
 
 namespace tabulo {
 
+std::string HelpPathIn(const std::string& folder) {
+    return folder.ends_with('/') ? folder + "TBL.HLP" : folder + "/TBL.HLP";
+}
+
 void Calculator::Form_Load() {
     engine.DecTitle = text::DecTitle;
     engine.HexTitle = text::HexTitle;
     window_.SetCaption(engine.DecTitle);
     window_.SetReadoutDragMode(DragMode::Automatic);
     engine.Mode = tag::DEC;
+    FullHeight = 4070;
+    SuperMiniHeight = 1055;
+    MenuBarHeight = 310;
+    HelpPath = HelpPathIn(window_.ExecutableFolder());
+    memory.CommentState = tag::OFF;
+    GeneralSaizeMenu_Click();
     engine.Cancel_Click();
 }
+
+void Calculator::Option_Click(OptionButton option) {
+    if (option == OptionButton::Dec) {
+        engine.Dec_Click();
+    } else {
+        engine.Hexa_Click();
+    }
+}
+
+void Calculator::HelpMenu_Click() { window_.ShowHelp(HelpContents, HelpPath); }
+
+void Calculator::VerjonMenu_Click() { window_.ShowAbout(); }
+
+void Calculator::EndMenu2_Click() { window_.EndProgram(); }
 
 }  // namespace tabulo

@@ -1,25 +1,66 @@
 // Calculator: the main window's handlers as plain C++, over the window operations.
 //
-// It owns the engine (and, as they arrive, the other subsystems) and runs the start-up sequence.
-// src/ui builds the real window, implements WindowOps on it and calls these handlers.
+// It owns the engine and the memory bank, runs the start-up sequence, dispatches the keyboard,
+// and handles the window sizes, the menu bar and the help, About and exit commands. src/ui
+// builds the real window, implements WindowOps on it and calls these handlers.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/window_ops.h"
+#include "memory/memory_bank.h"
 
 namespace tabulo {
 
 class Calculator {
   public:
-    explicit Calculator(WindowOps& window) : engine(window), window_(window) {}
+    explicit Calculator(WindowOps& window)
+        : engine(window), memory(engine, window), window_(window) {}
 
     // The load event: runs once, before the window is first shown, and moves no focus.
     void Form_Load();
 
+    // Keyboard, while key preview is on. Key-down discards every key; the character handler
+    // runs the key's action and always consumes the character (leaves the code 0).
+    void Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
+    void Form_KeyPress(std::int16_t& KeyAscii);
+
+    // The five window sizes and the menu-bar toggle.
+    void SuperMenu_Click();
+    void MiniSaizeMenu_Click();
+    void HalfMenu_Click();
+    void CommentMenu_Click();
+    void GeneralSaizeMenu_Click();
+    void MenuBar_Click();
+
+    // Help contents, the About window, exit.
+    void HelpMenu_Click();
+    void VerjonMenu_Click();
+    void EndMenu2_Click();
+
+    // Runs the click handler of a radix option; the window calls it when an option is selected.
+    void Option_Click(OptionButton option);
+
     Engine engine;
+    MemoryBank memory;
+
+    // Outer heights in twips, set at start-up.
+    std::int16_t FullHeight = 0;
+    std::int16_t SuperMiniHeight = 0;
+    std::int16_t MenuBarHeight = 0;
+
+    // The help file beside the executable.
+    std::string HelpPath;
 
   private:
+    void ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height);
+
     WindowOps& window_;
 };
+
+// The help file's path in a folder, without doubling the separator at the root folder.
+std::string HelpPathIn(const std::string& folder);
 
 }  // namespace tabulo

@@ -19,6 +19,11 @@ class Session {
 
     void press(std::string_view keys);
 
+    // Characters typed through the keyboard dispatch (key-down, then the character): printable
+    // characters as they stand, <BS>, <Esc>, <Enter>, <Tab>, <Ctrl+A>..<Ctrl+Z>, and <U+XXXX> for
+    // any other character code.
+    void type(std::string_view keys);
+
     std::string readout() const { return window.labels[0]; }
     Engine& engine() { return calc.engine; }
 

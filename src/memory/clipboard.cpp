@@ -1,0 +1,67 @@
+#include "convert/hex_codec.h"
+#include "memory/memory_bank.h"
+
+namespace tabulo {
+namespace {
+
+// Counts the characters of a UTF-8 text, but stops once it knows there are more than `limit`:
+// a clipboard text may be of any size, and only whether it fits matters.
+std::size_t CountUpTo(const std::string& text, std::size_t limit) {
+    std::size_t count = 0;
+    for (unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80 && ++count > limit) break;  // continuation bytes don't count
+    }
+    return count;
+}
+
+bool HasDecimalDigit(const std::string& text) {
+    return text.find_first_of("0123456789") != std::string::npos;
+}
+
+}  // namespace
+
+void MemoryBank::Picture1_Click() {
+    std::string text = engine_.ReadoutText();
+    if (text.ends_with('.')) text.pop_back();
+    window_.SetClipboardText(text);
+}
+
+void MemoryBank::Picture1_DblClick() { window_.ShowMessage(text::CopyTip, Icon::Information); }
+
+void MemoryBank::Image1_DblClick() { window_.ShowMessage(text::PasteTip, Icon::Information); }
+
+void MemoryBank::Image1_Click() {
+    const bool hex = engine_.IsHex();
+    const std::size_t limit = hex ? 8 : 17;
+    std::string text = window_.ClipboardText();
+    const std::size_t length = CountUpTo(text, limit);
+    if (length > limit) {
+        window_.ShowMessage(text::TooManyDigits, Icon::Question);
+        return;
+    }
+    // The checks read the characters as pasted; an appended point stands after them.
+    const auto n = static_cast<std::int16_t>(length);
+    if (text.find('.') == std::string::npos) text += '.';
+
+    if (!hex && CheckDecText(text, n) != CheckNG && HasDecimalDigit(text)) {
+        engine_.EntryState = tag::NONE;
+        engine_.DigitCount = 0;
+        engine_.OperandCount = 1;
+        engine_.DecAccumulator = tag::Change;
+        engine_.SetReadout(text);
+        return;
+    }
+    if (hex && CheckHexText(text, n) != CheckNG && text.ends_with('.')) {
+        engine_.HexValue = HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
+        engine_.EntryState = tag::NUMS;
+        engine_.PendingOp = tag::NoOp;
+        engine_.DigitCount = 0;
+        engine_.OperandCount = 1;
+        engine_.DecAccumulator = tag::Change;
+        engine_.SetReadout(text);
+        return;
+    }
+    window_.ShowMessage(text::Malformed, Icon::Question);
+}
+
+}  // namespace tabulo

@@ -1,0 +1,20 @@
+#include "memory/memory_bank.h"
+
+namespace tabulo {
+
+void MemoryBank::SetCommentEditing(bool on) {
+    CommentState = on ? tag::ON : tag::OFF;
+    window_.SetKeyPreview(!on);
+    for (int box = 1; box <= 6; ++box) {
+        window_.SetCommentColour(box, on ? BoxColour::LightYellow : BoxColour::Window);
+    }
+}
+
+void MemoryBank::Comment3D_Click() { SetCommentEditing(CommentState == tag::OFF); }
+
+void MemoryBank::ResetComments() {
+    for (int box = 1; box <= 6; ++box) window_.SetCommentText(box, "");
+    SetCommentEditing(false);
+}
+
+}  // namespace tabulo

@@ -1,0 +1,52 @@
+// The memory bank: six registers with store, recall, drag-and-drop and clear-all, the comment
+// boxes beside them, and the clipboard icons.
+//
+// None of it calculates: texts are copied between labels verbatim, and in hexadecimal mode each
+// register's value (MemoryValue, kept in the engine's state) follows its text.
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/window_ops.h"
+
+namespace tabulo {
+
+class MemoryBank {
+  public:
+    MemoryBank(Engine& engine, WindowOps& window) : engine_(engine), window_(window) {}
+
+    // Store the display into register n (1..6): M1..M6.
+    void M_Click(int n);
+    // Recall register n into the display: Command3D1, Command3D2, Command3D3, and for the
+    // registers 4 to 6 Command3D10, Command3D11, Command3D12.
+    void Command3D_Click(int n);
+    // A number label dropped onto register n, or onto the display.
+    void Memory_DragDrop(int n, Label source);
+    void Readout_DragDrop(Label source);
+    // "Value(AC)": clears all six registers and the comments.
+    void Value3D_Click();
+
+    // "Comment": comment editing on or off.
+    void Comment3D_Click();
+    // "OFF", or "0N" while the comments are being edited.
+    std::string CommentState;
+
+    // The copy icon and the paste icon; a double click explains each.
+    void Picture1_Click();
+    void Picture1_DblClick();
+    void Image1_Click();
+    void Image1_DblClick();
+
+  private:
+    // Register n's value from a text, in hexadecimal mode only.
+    void TakeHexValue(int n, const std::string& text);
+    void ResetComments();
+    // Comment editing and key preview go together: the boxes or the calculator get the keys.
+    void SetCommentEditing(bool on);
+
+    Engine& engine_;
+    WindowOps& window_;
+};
+
+}  // namespace tabulo

@@ -1,0 +1,43 @@
+// The five fixed window sizes and the menu-bar toggle. Sizes are outer sizes in twips; while the
+// menu bar is hidden its height comes off, so the client area keeps its height.
+#include "shell/calculator.h"
+
+namespace tabulo {
+
+void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height) {
+    window_.SetOuterWidth(width);
+    const bool menu_shown = window_.MenuVisible(TopMenu::TopMenuSize);
+    window_.SetOuterHeight(menu_shown ? base_height : base_height - MenuBarHeight);
+    const bool maximum = item == SizeItem::GeneralSaizeMenu;
+    window_.SetReadoutDragMode(maximum ? DragMode::Automatic : DragMode::Manual);
+    for (SizeItem each : {SizeItem::SuperMenu, SizeItem::MiniSaizeMenu, SizeItem::HalfMenu,
+                          SizeItem::CommentMenu, SizeItem::GeneralSaizeMenu}) {
+        window_.SetChecked(each, each == item);
+    }
+    // The maximum size also runs at start-up, before the window is shown.
+    if (!maximum) window_.FocusEquals();
+}
+
+void Calculator::SuperMenu_Click() { ApplySize(SizeItem::SuperMenu, 2500, SuperMiniHeight); }
+
+void Calculator::MiniSaizeMenu_Click() { ApplySize(SizeItem::MiniSaizeMenu, 2480, FullHeight); }
+
+void Calculator::HalfMenu_Click() { ApplySize(SizeItem::HalfMenu, 3680, FullHeight); }
+
+void Calculator::CommentMenu_Click() { ApplySize(SizeItem::CommentMenu, 5640, FullHeight); }
+
+void Calculator::GeneralSaizeMenu_Click() {
+    ApplySize(SizeItem::GeneralSaizeMenu, 6970, FullHeight);
+}
+
+void Calculator::MenuBar_Click() {
+    const bool shown = window_.MenuVisible(TopMenu::TopMenuSize);
+    window_.SetMenuVisible(TopMenu::TopMenuSize, !shown);
+    window_.SetMenuVisible(TopMenu::TopMenuHelp, !shown);
+    const auto height = window_.OuterHeight();
+    window_.SetOuterHeight(
+        static_cast<std::int16_t>(shown ? height - MenuBarHeight : height + MenuBarHeight));
+    window_.FocusEquals();
+}
+
+}  // namespace tabulo

@@ -1,0 +1,50 @@
+// Comment editing: the state, key preview and the boxes' colour always change together.
+#include <gtest/gtest.h>
+
+#include "support/session.h"
+
+namespace tabulo {
+namespace {
+
+void ExpectEditing(const Session& s, bool on) {
+    EXPECT_EQ(s.calc.memory.CommentState, on ? "0N" : "OFF");
+    EXPECT_EQ(s.window.key_preview, !on);
+    for (BoxColour colour : s.window.comment_colours) {
+        EXPECT_EQ(colour, on ? BoxColour::LightYellow : BoxColour::Window);
+    }
+}
+
+TEST(Comments, ToggleSwitchesAllThreeTogetherAndKeepsTheTexts) {
+    Session s;
+    ExpectEditing(s, false);
+    s.calc.memory.Comment3D_Click();
+    ExpectEditing(s, true);
+    s.window.comment_texts[0] = "税込";
+    s.calc.memory.Comment3D_Click();
+    ExpectEditing(s, false);
+    EXPECT_EQ(s.window.comment_texts[0], "税込");
+    EXPECT_EQ(s.window.focus_moves, 0);
+}
+
+TEST(Comments, ClearAllEmptiesThemAndSwitchesEditingOff) {
+    for (bool editing : {true, false}) {
+        Session s;
+        if (editing) s.calc.memory.Comment3D_Click();
+        s.window.comment_texts = {"a", "b", "c", "d", "e", "f"};
+        s.calc.memory.Value3D_Click();
+        ExpectEditing(s, false);
+        EXPECT_EQ(s.window.comment_texts, (std::array<std::string, 6>{}));
+        s.calc.memory.Comment3D_Click();
+        ExpectEditing(s, true);
+    }
+}
+
+TEST(Comments, TheToggleTestsForOffOnly) {
+    Session s;
+    s.calc.memory.CommentState = "ON";  // not "OFF", so the toggle switches editing off
+    s.calc.memory.Comment3D_Click();
+    ExpectEditing(s, false);
+}
+
+}  // namespace
+}  // namespace tabulo
