@@ -50,8 +50,12 @@ void Engine::HexDigit(const std::string& digit) {
     } else {
         text = std::string(BeforePoint(ReadoutText())) + digit + ".";
     }
+    // A recalled text counts on from the earlier DigitCount, so the count alone does not keep
+    // an entry within eight digits; nor does it keep a negative entry above the bottom of the
+    // range.
+    const std::size_t digits = BeforePoint(text).size() - (text.starts_with('-') ? 1 : 0);
     const double value = HexToValue(text, CharCount(text) - 1);
-    if (value < kHexMin) return;  // a negative entry stops at the bottom of the range
+    if (digits > 8 || value < kHexMin) return;
     SetReadout(text);
     ++DigitCount;
     EntryState = tag::NUMS;

@@ -84,6 +84,11 @@ const EntryCase kHexadecimal[] = {
     {"point does nothing", "HEX", "1.2", "12.", 2, 18},
     {"recalled text extends", "HEX", "3", "FF3.", 3, 4083, "NUMS", "FF.", 2},
     {"recalled count zero restarts", "HEX", "3", "3.", 1, 3, "NUMS", "FF.", 0},
+    {"recalled eight digits take no more", "HEX", "1", "FFFFFFFF.", 3, {}, "NUMS", "FFFFFFFF.", 3},
+    {"recalled text stops at eight digits", "HEX", "123", "12345612.", 5, 0x12345612, "NUMS",
+     "123456.", 3},
+    {"recalled negative stops at eight digits", "HEX", "12", "-12345671.", 6, -0x12345671, "NUMS",
+     "-1234567.", 5},
     // A pending minus begins a negative entry with a signed value.
     {"digit after minus", "HEX", "1", "-1.", 1, -1, "NEG"},
     {"digits after minus", "HEX", "1F", "-1F.", 2, -31, "NEG"},
