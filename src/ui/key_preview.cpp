@@ -1,0 +1,67 @@
+#include "ui/key_preview.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace tabulo::ui {
+
+KeyPreview::KeyPreview(QWidget* window, std::function<bool()> enabled,
+                       std::function<void(std::int16_t)> dispatch)
+    : window_(window), enabled_(std::move(enabled)), dispatch_(std::move(dispatch)) {}
+
+std::optional<std::int16_t> KeyPreview::CharacterCode(const QKeyEvent& event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if ((modifiers & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return static_cast<std::int16_t>(key - Qt::Key_A + 1);
+    }
+    switch (key) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab: return std::nullopt;
+        default: break;
+    }
+    // The keypad's decimal key is the point whatever the keyboard layout writes.
+    if ((modifiers & Qt::KeypadModifier) && (key == Qt::Key_Comma || key == Qt::Key_Period)) {
+        return static_cast<std::int16_t>('.');
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) return std::nullopt;
+    const char32_t c = text.toUcs4().value(0);
+    if (c < 0x20 || c == 0x7F) return std::nullopt;
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(c));
+}
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != window_ || !enabled_()) return false;
+    // The menus keep their own keys: Alt with an access letter and F10 open them.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
+
+    if (type == QEvent::InputMethod) {
+        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
+        for (char32_t c : committed.toUcs4()) {
+            dispatch_(static_cast<std::int16_t>(static_cast<std::uint16_t>(c)));
+        }
+        return true;
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt ||
+        key->key() == Qt::Key_F10) {
+        return false;
+    }
+    if (type == QEvent::KeyPress) {
+        if (const auto code = CharacterCode(*key)) dispatch_(*code);
+    }
+    return true;  // no control of the window acts on a key by itself
+}
+
+}  // namespace tabulo::ui

@@ -1,0 +1,33 @@
+// Key preview: while it is on, every key aimed at a control of the main window goes to the
+// window's own keyboard handlers first and is consumed there.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+
+namespace tabulo::ui {
+
+class KeyPreview : public QObject {
+  public:
+    KeyPreview(QWidget* window, std::function<bool()> enabled,
+               std::function<void(std::int16_t)> dispatch);
+
+    // The character code of a key: Ctrl+letter 1..26, Backspace 8, Enter 13, Esc 27, a typed
+    // character its code; none for a key without a character (arrows, Tab, F-keys).
+    static std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget* window_;
+    std::function<bool()> enabled_;
+    std::function<void(std::int16_t)> dispatch_;
+};
+
+}  // namespace tabulo::ui

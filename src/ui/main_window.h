@@ -1,0 +1,90 @@
+// The main window, Calculator: its controls laid out as designed, their events bound to the
+// handlers of the plain C++ Calculator, and the window operations implemented on them.
+#pragma once
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <memory>
+
+#include "shell/calculator.h"
+#include "ui/qt_window_ops.h"
+#include "ui/widgets.h"
+
+namespace tabulo::ui {
+
+class KeyPreview;
+
+// Every control of the window, by its name.
+struct Controls {
+    QWidget* canvas = nullptr;  // the client area as laid out; the window cuts it at its size
+    NumberLabel* Readout = nullptr;
+    IconLabel* Picture1 = nullptr;
+    IconLabel* Image1 = nullptr;
+    std::array<QPushButton*, 16> Number{};
+    std::array<QPushButton*, 5> Operator{};
+    QPushButton* Decimal = nullptr;
+    QPushButton* Percent = nullptr;
+    QPushButton* Cancel = nullptr;
+    QPushButton* CancelEntry = nullptr;
+    QRadioButton* Dec = nullptr;
+    QRadioButton* Hexa = nullptr;
+    QButtonGroup* options = nullptr;
+    std::array<QPushButton*, 6> M{};       // M1..M6
+    std::array<QPushButton*, 6> Recall{};  // Command3D1, 2, 3, 10, 11, 12
+    QFrame* Frame3D1 = nullptr;
+    std::array<NumberLabel*, 6> Memory{};  // Memory1..Memory6
+    std::array<QLineEdit*, 6> Text{};      // Text1..Text6
+    QPushButton* Value3D = nullptr;
+    QPushButton* Comment3D = nullptr;
+
+    QMenu* TopMenuSize = nullptr;
+    QMenu* TopMenuHelp = nullptr;
+    QAction* SuperMenu = nullptr;
+    QAction* MiniSaizeMenu = nullptr;
+    QAction* HalfMenu = nullptr;
+    QAction* CommentMenu = nullptr;
+    QAction* GeneralSaizeMenu = nullptr;
+    QAction* MenuBar = nullptr;
+    QAction* EndMenu2 = nullptr;
+    QAction* HelpMenu = nullptr;
+    QAction* VerjonMenu = nullptr;
+
+    NumberLabel* label(Label which) const {
+        return which == Label::Readout ? Readout : Memory[static_cast<std::size_t>(which) - 1];
+    }
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+  public:
+    // Builds the window and runs the load event; the caller shows it.
+    MainWindow();
+    ~MainWindow() override;
+
+    const Controls& controls() const { return c_; }
+    Calculator& calculator() { return calc_; }
+    QtWindowOps& ops() { return ops_; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void BuildDisplayRow();
+    void BuildKeypad();
+    void BuildMemoryColumn();
+    void BuildMenus();
+    void Connect();
+
+    Controls c_;
+    QtWindowOps ops_;
+    Calculator calc_;
+    std::unique_ptr<KeyPreview> key_preview_;
+};
+
+}  // namespace tabulo::ui

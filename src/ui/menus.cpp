@@ -1,0 +1,40 @@
+// The menu bar: two menus, every caption as the system shows it. Qt underlines the letter after
+// each "&", so both access keys of a caption show, and Alt with the Latin letter opens the menu.
+#include <QMenuBar>
+
+#include "ui/main_window.h"
+
+namespace tabulo::ui {
+namespace {
+
+QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable = false) {
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(name);
+    action->setCheckable(checkable);
+    return action;
+}
+
+}  // namespace
+
+void MainWindow::BuildMenus() {
+    c_.TopMenuSize = menuBar()->addMenu(QString::fromUtf8("ｻｲｽﾞ(&S&ｻ)"));
+    c_.TopMenuSize->setObjectName("TopMenuSize");
+    c_.SuperMenu = Item(c_.TopMenuSize, "SuperMenu", "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", true);
+    c_.MiniSaizeMenu = Item(c_.TopMenuSize, "MiniSaizeMenu", "ﾐﾆｻｲｽﾞ(&L&ﾐ)", true);
+    c_.HalfMenu = Item(c_.TopMenuSize, "HalfMenu", "標準ｻｲｽﾞ(&G&ﾋ)", true);
+    c_.CommentMenu = Item(c_.TopMenuSize, "CommentMenu", "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)", true);
+    c_.GeneralSaizeMenu = Item(c_.TopMenuSize, "GeneralSaizeMenu", "最大ｻｲｽﾞ(&F&ｻ)", true);
+    c_.GeneralSaizeMenu->setChecked(true);
+    c_.TopMenuSize->addSeparator()->setObjectName("SEPA");
+    c_.MenuBar = Item(c_.TopMenuSize, "MenuBar", "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)");
+    c_.TopMenuSize->addSeparator()->setObjectName("Sertision2");
+    c_.EndMenu2 = Item(c_.TopMenuSize, "EndMenu2", "終了(&E&ｼ)");
+
+    c_.TopMenuHelp = menuBar()->addMenu(QString::fromUtf8("ﾍﾙﾌﾟ(&H&ﾍ)"));
+    c_.TopMenuHelp->setObjectName("TopMenuHelp");
+    c_.HelpMenu = Item(c_.TopMenuHelp, "HelpMenu", "目次(&C&ｺ)...");
+    c_.TopMenuHelp->addSeparator()->setObjectName("SEPA2");
+    c_.VerjonMenu = Item(c_.TopMenuHelp, "VerjonMenu", "Tabuloについて(&A&ｱ)...");
+}
+
+}  // namespace tabulo::ui

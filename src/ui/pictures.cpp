@@ -1,0 +1,47 @@
+#include "ui/pictures.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace tabulo::ui {
+namespace {
+
+constexpr int kSize = 32;
+
+QByteArray Svg(const QString& name) {
+    QFile file(":/icons/" + name + ".svg");
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QPixmap Render(const QByteArray& svg, qreal device_pixel_ratio) {
+    const int side = qRound(kSize * device_pixel_ratio);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(svg);
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    painter.end();
+    pixmap.setDevicePixelRatio(device_pixel_ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+QPixmap Picture(const QString& name, qreal device_pixel_ratio) {
+    return Render(Svg(name), device_pixel_ratio);
+}
+
+QPixmap MemoryDragPicture(int n, qreal device_pixel_ratio) {
+    QByteArray svg = Svg("drag-memory");
+    svg.replace("{{N}}", QByteArray::number(n));
+    return Render(svg, device_pixel_ratio);
+}
+
+QIcon AppIcon() {
+    static const QIcon icon(":/icons/tabulo.svg");
+    return icon;
+}
+
+}  // namespace tabulo::ui

@@ -1,0 +1,160 @@
+#include "ui/qt_window_ops.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/about_window.h"
+#include "ui/help_viewer.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
+
+namespace tabulo::ui {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string S(const QString& text) { return text.toUtf8().toStdString(); }
+
+QMessageBox::Icon MessageIcon(Icon icon) {
+    switch (icon) {
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Exclamation: return QMessageBox::Warning;
+        case Icon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtWindowOps::QtWindowOps(MainWindow& window) : window_(window) {}
+
+QtWindowOps::~QtWindowOps() = default;
+
+const Controls& QtWindowOps::controls() const { return window_.controls(); }
+
+HelpViewer* QtWindowOps::helpViewer() const { return help_; }
+
+AboutWindow* QtWindowOps::aboutWindow() const { return about_; }
+
+std::string QtWindowOps::LabelText(Label label) const { return S(controls().label(label)->text()); }
+
+void QtWindowOps::SetLabelText(Label label, std::string_view text) {
+    controls().label(label)->setText(Q(text));
+}
+
+std::string QtWindowOps::KeyCaption(KeyArray keys, std::int16_t index) const {
+    const auto i = static_cast<std::size_t>(index);
+    return S(keys == KeyArray::Number ? controls().Number.at(i)->text()
+                                      : controls().Operator.at(i)->text());
+}
+
+void QtWindowOps::FocusEquals() { controls().Operator[4]->setFocus(Qt::OtherFocusReason); }
+
+void QtWindowOps::ShowMessage(std::string_view text, Icon icon) {
+    QMessageBox box(MessageIcon(icon), window_.windowTitle(), Q(text), QMessageBox::Ok, &window_);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+std::string QtWindowOps::Caption() const { return S(window_.windowTitle()); }
+
+void QtWindowOps::SetCaption(std::string_view caption) { window_.setWindowTitle(Q(caption)); }
+
+void QtWindowOps::SetOuterHeight(std::int16_t twips) {
+    outer_height_ = twips;
+    ApplySize();
+}
+
+void QtWindowOps::SetOuterWidth(std::int16_t twips) {
+    outer_width_ = twips;
+    ApplySize();
+}
+
+void QtWindowOps::ApplySize() {
+    // The model's outer size counts 85 twips of frame across, and down a 310-twip title bar plus
+    // a 310-twip menu bar while it is shown; the real bar's own height takes the latter's place.
+    const bool menu_shown = MenuVisible(TopMenu::TopMenuSize);
+    const int width = Px(outer_width_ - 85);
+    int height = Px(outer_height_ - 310 - (menu_shown ? 310 : 0));
+    if (menu_shown) height += window_.menuBar()->sizeHint().height();
+    window_.setFixedSize(std::max(width, 1), std::max(height, 1));
+}
+
+bool QtWindowOps::MenuVisible(TopMenu menu) const {
+    const QMenu* m = menu == TopMenu::TopMenuSize ? controls().TopMenuSize : controls().TopMenuHelp;
+    return m->menuAction()->isVisible();
+}
+
+void QtWindowOps::SetMenuVisible(TopMenu menu, bool visible) {
+    QMenu* m = menu == TopMenu::TopMenuSize ? controls().TopMenuSize : controls().TopMenuHelp;
+    m->menuAction()->setVisible(visible);
+    const bool any = MenuVisible(TopMenu::TopMenuSize) || MenuVisible(TopMenu::TopMenuHelp);
+    window_.menuBar()->setVisible(any);
+}
+
+void QtWindowOps::SetChecked(SizeItem item, bool checked) {
+    const Controls& c = controls();
+    QAction* actions[] = {c.SuperMenu, c.MiniSaizeMenu, c.HalfMenu, c.CommentMenu,
+                          c.GeneralSaizeMenu};
+    actions[static_cast<int>(item)]->setChecked(checked);
+}
+
+void QtWindowOps::SetCommentText(int box, std::string_view text) {
+    controls().Text.at(static_cast<std::size_t>(box - 1))->setText(Q(text));
+}
+
+void QtWindowOps::SetCommentColour(int box, BoxColour colour) {
+    QLineEdit* edit = controls().Text.at(static_cast<std::size_t>(box - 1));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour == BoxColour::LightYellow
+                                         ? kLightYellow
+                                         : QApplication::palette().color(QPalette::Base));
+    edit->setPalette(palette);
+}
+
+void QtWindowOps::SetReadoutDragMode(DragMode mode) { controls().Readout->setDragMode(mode); }
+
+void QtWindowOps::SelectOption(OptionButton option) {
+    (option == OptionButton::Dec ? controls().Dec : controls().Hexa)->setChecked(true);
+    if (option_clicked) option_clicked(option);
+}
+
+std::string QtWindowOps::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
+
+void QtWindowOps::SetClipboardText(std::string_view text) {
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+
+std::string QtWindowOps::ExecutableFolder() const {
+    return S(QCoreApplication::applicationDirPath());
+}
+
+void QtWindowOps::ShowHelp(std::int16_t command, std::string_view help_file) {
+    if (help_ == nullptr) help_ = new HelpViewer(&window_);
+    help_->Open(command, Q(help_file));
+}
+
+void QtWindowOps::ShowAbout() {
+    if (about_ != nullptr) {
+        about_->show();  // shown again where it was; nothing changes while it is shown
+        return;
+    }
+    about_ = new AboutWindow(&window_);
+    // Centred on the whole screen by its outer size; the frame is the main window's kind.
+    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
+    const QSize outer = about_->size() + frame;
+    const QRect screen = window_.screen()->geometry();
+    about_->move(screen.left() + screen.width() / 2 - outer.width() / 2,
+                 screen.top() + screen.height() / 2 - outer.height() / 2);
+    about_->show();
+}
+
+void QtWindowOps::EndProgram() { QCoreApplication::quit(); }
+
+}  // namespace tabulo::ui

@@ -1,0 +1,69 @@
+// The window operations on the real widgets: labels, captions, focus, messages, caption, the
+// outer size, menus, key preview, comment boxes, drag mode, options, clipboard, help, About, end.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+
+#include "engine/window_ops.h"
+
+namespace tabulo::ui {
+
+class MainWindow;
+struct Controls;
+class AboutWindow;
+class HelpViewer;
+
+class QtWindowOps : public WindowOps {
+  public:
+    explicit QtWindowOps(MainWindow& window);
+    ~QtWindowOps() override;
+
+    std::string LabelText(Label label) const override;
+    void SetLabelText(Label label, std::string_view text) override;
+    std::string KeyCaption(KeyArray keys, std::int16_t index) const override;
+    void FocusEquals() override;
+    void ShowMessage(std::string_view text, Icon icon) override;
+    std::string Caption() const override;
+    void SetCaption(std::string_view caption) override;
+    std::int16_t OuterHeight() const override { return outer_height_; }
+    void SetOuterHeight(std::int16_t twips) override;
+    void SetOuterWidth(std::int16_t twips) override;
+    bool MenuVisible(TopMenu menu) const override;
+    void SetMenuVisible(TopMenu menu, bool visible) override;
+    void SetChecked(SizeItem item, bool checked) override;
+    void SetKeyPreview(bool on) override { key_preview_ = on; }
+    void SetCommentText(int box, std::string_view text) override;
+    void SetCommentColour(int box, BoxColour colour) override;
+    void SetReadoutDragMode(DragMode mode) override;
+    void SelectOption(OptionButton option) override;
+    std::string ClipboardText() override;
+    void SetClipboardText(std::string_view text) override;
+    std::string ExecutableFolder() const override;
+    void ShowHelp(std::int16_t command, std::string_view help_file) override;
+    void ShowAbout() override;
+    void EndProgram() override;
+
+    bool keyPreview() const { return key_preview_; }
+    std::int16_t outerWidth() const { return outer_width_; }
+    // The help viewer and the About window, once they exist.
+    HelpViewer* helpViewer() const;
+    AboutWindow* aboutWindow() const;
+
+    // Runs an option button's click handler; set by the window once the handlers exist.
+    std::function<void(OptionButton)> option_clicked;
+
+  private:
+    const Controls& controls() const;
+    // Shows the client area that the model's outer size leaves.
+    void ApplySize();
+
+    MainWindow& window_;
+    std::int16_t outer_width_ = 0;
+    std::int16_t outer_height_ = 0;
+    bool key_preview_ = true;
+    QPointer<HelpViewer> help_;
+    QPointer<AboutWindow> about_;
+};
+
+}  // namespace tabulo::ui

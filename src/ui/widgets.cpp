@@ -1,0 +1,125 @@
+#include "ui/widgets.h"
+
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+
+#include "ui/pictures.h"
+
+namespace tabulo::ui {
+
+const char* const NumberLabel::kMimeType = "application/x-tabulo-number-label";
+
+namespace {
+
+const QByteArray& RunToken() {
+    static const QByteArray token =
+        QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    return token;
+}
+
+}  // namespace
+
+QByteArray NumberLabel::DragData(Label which) {
+    return RunToken() + ':' + QByteArray::number(static_cast<int>(which));
+}
+
+std::optional<Label> NumberLabel::SourceOf(const QDropEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime == nullptr || !mime->hasFormat(kMimeType)) return std::nullopt;
+    const QList<QByteArray> parts = mime->data(kMimeType).split(':');
+    if (parts.size() != 2 || parts[0] != RunToken()) return std::nullopt;
+    bool ok = false;
+    const int which = parts[1].toInt(&ok);
+    if (!ok || which < 0 || which > 6) return std::nullopt;
+    return static_cast<Label>(which);
+}
+
+NumberLabel::NumberLabel(Label which, QWidget* parent) : QLabel(parent), which_(which) {
+    setAcceptDrops(true);
+    setTextFormat(Qt::PlainText);
+}
+
+QPixmap NumberLabel::DragPicture() const {
+    const qreal ratio = devicePixelRatioF();
+    if (which_ == Label::Readout) return Picture("drag-readout", ratio);
+    return MemoryDragPicture(static_cast<int>(which_), ratio);
+}
+
+void NumberLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || drag_mode_ != DragMode::Automatic) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    // The drag starts at once; a click is a drag that ends on the label itself.
+    auto* mime = new QMimeData;
+    mime->setData(kMimeType, DragData(which_));
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const QPixmap picture = DragPicture();
+    drag->setPixmap(picture);
+    drag->setHotSpot(QPoint(16, 16));
+    drag->exec(Qt::CopyAction);
+}
+
+void NumberLabel::dragEnterEvent(QDragEnterEvent* event) {
+    if (SourceOf(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void NumberLabel::dragMoveEvent(QDragMoveEvent* event) {
+    if (SourceOf(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void NumberLabel::dropEvent(QDropEvent* event) {
+    const auto source = SourceOf(event);
+    if (!source) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit dropped(*source);
+}
+
+IconLabel::IconLabel(const QString& picture, QWidget* parent)
+    : QWidget(parent), picture_(picture) {}
+
+void IconLabel::paintEvent(QPaintEvent*) {
+    if (drawn_.isNull() || drawn_.devicePixelRatio() != devicePixelRatioF()) {
+        drawn_ = Picture(picture_, devicePixelRatioF());
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, drawn_);
+}
+
+void IconLabel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+}
+
+void IconLabel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->pos());
+    pressed_ = false;
+    if (click) emit clicked();
+}
+
+void IconLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed_ = false;  // the release that follows is not a click of its own
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+}  // namespace tabulo::ui
