@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The calculator on a real X server (Xvfb), driven from outside the program: typing, real drags
+# between the number labels, the clipboard with another process, a message box's title.
+# Usage: x11_session_test.sh TABULO XSHOT   (runs itself again under xvfb-run)
+set -euo pipefail
+tabulo=$1
+xshot=$2
+
+if [ -z "${TABULO_IN_XVFB:-}" ]; then
+  export TABULO_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+"$tabulo" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1)
+xdotool windowmove --sync "$wid" 100 100
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH|HEIGHT/{print $2}' | paste -sd' ')
+bar=$((height - 230))  # the client area below the menu bar is 230 pixels high
+
+# Moves the pointer to a point of the client area, as laid out.
+at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
+click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
+copy_readout() { click 144 16; xclip -selection clipboard -o 2>/dev/null; }
+drag() {  # from x y to x y
+  at "$1" "$2"; xdotool mousedown 1; sleep 0.2
+  local i
+  for i in 1 2 3 4 5 6; do
+    at $(($1 + ($3 - $1) * i / 6)) $(($2 + ($4 - $2) * i / 6)); sleep 0.05
+  done
+  sleep 0.2; xdotool mouseup 1; sleep 0.3
+}
+expect_readout() {
+  local got
+  got=$(copy_readout)
+  [ "$got" = "$1" ] || fail "$2: the display copied as '$got', expected '$1'"
+}
+
+readout=(64 12); memory2=(308 84); memory5=(308 180); memory1=(308 52)
+
+# Typing goes to the calculator whatever has the focus.
+xdotool type --delay 40 '12+3='
+expect_readout 15 "typed 12+3="
+
+# A real drag of Memory2 onto Memory5, then of the display onto Memory1.
+xdotool type --delay 40 '42'
+xdotool key ctrl+v                       # store into memory 2
+sleep 0.2
+drag "${memory2[@]}" "${memory5[@]}"
+xdotool key ctrl+a y                     # AC, recall memory 5
+sleep 0.2
+expect_readout 42 "Memory2 dragged onto Memory5"
+xdotool type --delay 40 '7'
+drag "${readout[@]}" "${memory1[@]}"
+xdotool key ctrl+a u                     # AC, recall memory 1
+sleep 0.2
+expect_readout 427 "the display dragged onto Memory1"
+
+# The clipboard with another process, both ways.
+printf '123.5' | xclip -selection clipboard -i
+sleep 0.2
+click 200 16                             # the paste icon
+xdotool type --delay 40 '+1='
+expect_readout 124.5 "pasted from another program"
+
+# A message box carries the caption of the mode as its title.
+xdotool type --delay 40 'h5/0='
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo\[H\]$' | grep -vx "$wid" | head -1 || true)
+if [ -z "$box" ]; then
+  fail "no message box titled Tabulo[H]"
+else
+  xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
+fi
+xdotool windowfocus --sync "$wid"
+xdotool type --delay 40 'A'
+expect_readout A "after the message, hexadecimal mode goes on"
+
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "x11 session as expected"
