@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix, checks what lands where, then starts the installed program
+# through its bin/ link on Xvfb and opens help from that location.
+# Usage: install_test.sh BUILD-DIR
+set -euo pipefail
+build=$1
+
+if [ -z "${TABULO_IN_XVFB:-}" ]; then
+  export TABULO_IN_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP share/applications/tabulo.desktop \
+         share/metainfo/tabulo.metainfo.xml share/icons/hicolor/scalable/apps/tabulo.svg \
+         share/icons/hicolor/32x32/apps/tabulo.png; do
+  [ -f "$prefix/$f" ] || fail "$f is not installed"
+done
+[ -L "$prefix/bin/tabulo" ] || fail "bin/tabulo is not a link"
+[ "$(readlink -f "$prefix/bin/tabulo")" = "$(readlink -f "$prefix/lib/tabulo/tabulo")" ] ||
+  fail "bin/tabulo does not lead to the program"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$prefix/share/applications/tabulo.desktop" || fail "desktop entry invalid"
+fi
+
+# Started through the link, from another folder, it finds its help beside the executable.
+cd /
+"$prefix/bin/tabulo" &
+pid=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1)
+xdotool windowfocus --sync "$wid"
+sleep 0.3
+xdotool key alt+h
+sleep 0.3
+xdotool key c
+if ! timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null; then
+  fail "help did not open the installed document"
+fi
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "installed program as expected"
