@@ -5,11 +5,25 @@ namespace tabulo {
 namespace {
 
 // Counts the characters of a UTF-8 text, but stops once it knows there are more than `limit`:
-// a clipboard text may be of any size, and only whether it fits matters.
+// a clipboard text may be of any size, and only whether it fits matters. A byte that does not
+// begin a well-formed sequence counts as a character of its own, so no byte goes uncounted and
+// the checks, which then read at least the first byte of every character, refuse it.
 std::size_t CountUpTo(const std::string& text, std::size_t limit) {
     std::size_t count = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80 && ++count > limit) break;  // continuation bytes don't count
+    for (std::size_t i = 0; i < text.size() && count <= limit; ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80                    ? 1
+                             : lead >= 0xC2 && lead <= 0xDF ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 1;
+        for (std::size_t k = 1; k < length; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+                length = 1;
+                break;
+            }
+        }
+        i += length;
     }
     return count;
 }

@@ -81,6 +81,9 @@ const PasteCase kPastes[] = {
     {"DEC", "１２", nullptr},  // full-width digits are not converted
     {"DEC", std::string("1\0", 2), nullptr},
     {"DEC", "\xff\xfe", nullptr},
+    {"HEX", "\x9a\xa5", nullptr},  // stray continuation bytes are characters too
+    {"DEC", "1\x80", nullptr},
+    {"HEX", "\xe3\x81", nullptr},  // a sequence cut short
 };
 
 TEST(Paste, AcceptsWellFormedNumbersAndRefusesEverythingElseUnchanged) {
