@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!tabulo::BrokenInvariant(s).empty()) Fail("an invariant broke");
     } else {
         if (s.window.messages.size() != 1) Fail("more than one message");
-        if (!(s.calc.engine == before) || s.window.labels != labels) Fail("a refusal changed state");
+        if (!(s.calc.engine == before) || s.window.labels != labels)
+            Fail("a refusal changed state");
     }
     if (s.window.clipboard != text) Fail("the clipboard changed");
     return 0;

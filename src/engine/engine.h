@@ -55,7 +55,7 @@ struct EngineState {
 };
 
 class Engine : public EngineState {
-  public:
+public:
     explicit Engine(WindowOps& window) : window_(window) {}
 
     bool IsHex() const { return Mode == tag::HEX; }
@@ -81,7 +81,7 @@ class Engine : public EngineState {
     std::string ReadoutText() const { return window_.LabelText(Label::Readout); }
     void SetReadout(std::string_view text) { window_.SetLabelText(Label::Readout, text); }
 
-  private:
+private:
     void HexDigit(const std::string& digit);
     void DecDigit(std::int16_t index, const std::string& digit);
     // Backspace found no digit left to keep: back to an empty entry.

@@ -9,7 +9,7 @@
 namespace tabulo {
 
 class Value {
-  public:
+public:
     Value() = default;  // the number 0
     Value(double number) : content_(number) {}
     Value(std::string text) : content_(std::move(text)) {}
@@ -33,7 +33,7 @@ class Value {
     // For diagnostics and tests: the text held, or the number's rendering with a "#" in front.
     std::string Describe() const;
 
-  private:
+private:
     std::variant<double, std::string> content_;
 };
 

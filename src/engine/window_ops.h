@@ -46,7 +46,7 @@ enum class BoxColour : std::int8_t { Window, LightYellow };
 inline constexpr std::int16_t HelpContents = 3;
 
 class WindowOps {
-  public:
+public:
     virtual ~WindowOps() = default;
 
     // The text of a number label.

@@ -13,7 +13,7 @@
 namespace tabulo {
 
 class MemoryBank {
-  public:
+public:
     MemoryBank(Engine& engine, WindowOps& window) : engine_(engine), window_(window) {}
 
     // Store the display into register n (1..6): M1..M6.
@@ -38,7 +38,7 @@ class MemoryBank {
     void Image1_Click();
     void Image1_DblClick();
 
-  private:
+private:
     // Register n's value from a text, in hexadecimal mode only.
     void TakeHexValue(int n, const std::string& text);
     void ResetComments();

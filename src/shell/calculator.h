@@ -15,7 +15,7 @@
 namespace tabulo {
 
 class Calculator {
-  public:
+public:
     explicit Calculator(WindowOps& window)
         : engine(window), memory(engine, window), window_(window) {}
 
@@ -54,7 +54,7 @@ class Calculator {
     // The help file beside the executable.
     std::string HelpPath;
 
-  private:
+private:
     void ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height);
 
     WindowOps& window_;

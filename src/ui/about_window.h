@@ -9,12 +9,12 @@ namespace tabulo::ui {
 
 class AboutWindow : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit AboutWindow(QWidget* main_window);
 
     QPushButton* okButton() const { return command1_; }
 
-  private:
+private:
     QPushButton* command1_;
 };
 

@@ -10,14 +10,14 @@ namespace tabulo::ui {
 
 // A browser that loads nothing by itself: no files, no images, no other documents.
 class HelpBrowser : public QTextBrowser {
-  public:
+public:
     using QTextBrowser::QTextBrowser;
     QVariant loadResource(int type, const QUrl& name) override;
 };
 
 class HelpViewer : public QWidget {
     Q_OBJECT
-  public:
+public:
     explicit HelpViewer(QWidget* main_window);
 
     // Opens the help file at its contents topic (the only command there is), or brings the
@@ -26,7 +26,7 @@ class HelpViewer : public QWidget {
 
     HelpBrowser* browser() const { return browser_; }
 
-  private:
+private:
     void FollowLink(const QUrl& link);
 
     HelpBrowser* browser_;

@@ -13,7 +13,7 @@ class QKeyEvent;
 namespace tabulo::ui {
 
 class KeyPreview : public QObject {
-  public:
+public:
     KeyPreview(QWidget* window, std::function<bool()> enabled,
                std::function<void(std::int16_t)> dispatch);
 
@@ -21,10 +21,10 @@ class KeyPreview : public QObject {
     // character its code; none for a key without a character (arrows, Tab, F-keys).
     static std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
 
-  protected:
+protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  private:
+private:
     QWidget* window_;
     std::function<bool()> enabled_;
     std::function<void(std::int16_t)> dispatch_;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QPalette>
 
+#include "ui/accessibility.h"
 #include "ui/key_preview.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
@@ -12,6 +13,9 @@
 namespace tabulo::ui {
 
 MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
+    // Before any control exists: assistive technology may ask for a control's interface as soon
+    // as it is made, and keeps the first one it gets.
+    InstallAccessibility();
     setObjectName("Calculator");
     // A fixed single border: title, system menu, minimize and close, no maximize.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -37,6 +41,7 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     BuildMemoryColumn();
     BuildMenus();
     Connect();
+    NameControls(c_);
 
     key_preview_ = std::make_unique<KeyPreview>(
         this, [this] { return ops_.keyPreview(); },

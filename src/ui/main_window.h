@@ -62,7 +62,7 @@ struct Controls {
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     // Builds the window and runs the load event; the caller shows it.
     MainWindow();
     ~MainWindow() override;
@@ -71,10 +71,10 @@ class MainWindow : public QMainWindow {
     Calculator& calculator() { return calc_; }
     QtWindowOps& ops() { return ops_; }
 
-  protected:
+protected:
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void BuildDisplayRow();
     void BuildKeypad();
     void BuildMemoryColumn();

@@ -45,7 +45,7 @@ AboutWindow* QtWindowOps::aboutWindow() const { return about_; }
 std::string QtWindowOps::LabelText(Label label) const { return S(controls().label(label)->text()); }
 
 void QtWindowOps::SetLabelText(Label label, std::string_view text) {
-    controls().label(label)->setText(Q(text));
+    controls().label(label)->setNumber(Q(text));
 }
 
 std::string QtWindowOps::KeyCaption(KeyArray keys, std::int16_t index) const {

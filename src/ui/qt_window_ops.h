@@ -15,7 +15,7 @@ class AboutWindow;
 class HelpViewer;
 
 class QtWindowOps : public WindowOps {
-  public:
+public:
     explicit QtWindowOps(MainWindow& window);
     ~QtWindowOps() override;
 
@@ -53,7 +53,7 @@ class QtWindowOps : public WindowOps {
     // Runs an option button's click handler; set by the window once the handlers exist.
     std::function<void(OptionButton)> option_clicked;
 
-  private:
+private:
     const Controls& controls() const;
     // Shows the client area that the model's outer size leaves.
     void ApplySize();

@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include <QAccessible>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -42,6 +43,13 @@ std::optional<Label> NumberLabel::SourceOf(const QDropEvent* event) {
 NumberLabel::NumberLabel(Label which, QWidget* parent) : QLabel(parent), which_(which) {
     setAcceptDrops(true);
     setTextFormat(Qt::PlainText);
+}
+
+void NumberLabel::setNumber(const QString& text) {
+    if (text == this->text()) return;
+    setText(text);
+    QAccessibleValueChangeEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
 }
 
 QPixmap NumberLabel::DragPicture() const {

@@ -13,10 +13,12 @@ namespace tabulo::ui {
 // drop target for the other number labels of the same window, and nothing else.
 class NumberLabel : public QLabel {
     Q_OBJECT
-  public:
+public:
     NumberLabel(Label which, QWidget* parent);
 
     Label which() const { return which_; }
+    // Shows a number, and tells assistive technology that the value changed.
+    void setNumber(const QString& text);
     void setDragMode(DragMode mode) { drag_mode_ = mode; }
     DragMode dragMode() const { return drag_mode_; }
 
@@ -26,17 +28,17 @@ class NumberLabel : public QLabel {
     static const char* const kMimeType;
     static QByteArray DragData(Label which);
 
-  signals:
+signals:
     // A number label was dropped here.
     void dropped(tabulo::Label source);
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-  private:
+private:
     // The dragged label, when the drag came from a number label of this program.
     static std::optional<Label> SourceOf(const QDropEvent* event);
     QPixmap DragPicture() const;
@@ -49,21 +51,21 @@ class NumberLabel : public QLabel {
 // double click delivers the click first (press, release) and then the double click.
 class IconLabel : public QWidget {
     Q_OBJECT
-  public:
+public:
     IconLabel(const QString& picture, QWidget* parent);
     QSize sizeHint() const override { return {32, 32}; }
 
-  signals:
+signals:
     void clicked();
     void doubleClicked();
 
-  protected:
+protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-  private:
+private:
     QString picture_;
     QPixmap drawn_;  // rendered for the screen's current scale
     bool pressed_ = false;

@@ -19,7 +19,7 @@ struct Message {
 };
 
 class FakeWindow : public WindowOps {
-  public:
+public:
     FakeWindow();
 
     std::string LabelText(Label label) const override;

@@ -14,7 +14,7 @@ namespace tabulo {
 // keys 0..4 ("*" is the key captioned "X"), "%" percent; <BS> backspace, <AC> all clear, <C> clear
 // entry, <Dec> and <Hex> the radix options.
 class Session {
-  public:
+public:
     Session();
 
     void press(std::string_view keys);

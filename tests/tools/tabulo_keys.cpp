@@ -74,7 +74,7 @@ std::optional<Label> LabelNamed(std::string_view name) {
 }
 
 class Driver {
-  public:
+public:
     Driver() { BuildControls(); }
 
     // Runs one token; false when it is not understood.
@@ -124,7 +124,7 @@ class Driver {
         return out.str();
     }
 
-  private:
+private:
     static std::optional<std::string> TypedCode(const std::string& token) {
         static const std::map<std::string, std::string> named = {
             {"Enter", "<Enter>"}, {"Esc", "<Esc>"}, {"BackSpace", "<BS>"},

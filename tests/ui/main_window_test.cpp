@@ -1,5 +1,6 @@
 // The real main window, on the offscreen platform: layout, start-up, keyboard, sizes, menus,
 // drops and the icons.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -23,7 +24,7 @@ namespace {
 
 // Closes every message box as it opens, as a user pressing OK would, and notes what it said.
 class MessageCloser : public QObject {
-  public:
+public:
     MessageCloser() {
         connect(&timer_, &QTimer::timeout, this, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -36,7 +37,7 @@ class MessageCloser : public QObject {
     }
     QStringList seen;
 
-  private:
+private:
     QTimer timer_;
 };
 
@@ -73,12 +74,12 @@ void DoubleClick(QWidget* target) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-  private:
+private:
     std::unique_ptr<MainWindow> w;
     const Controls& c() { return w->controls(); }
     QString readout() { return c().Readout->text(); }
 
-  private slots:
+private slots:
     void init() {
         QGuiApplication::clipboard()->clear();
         w = std::make_unique<MainWindow>();
@@ -368,6 +369,53 @@ class MainWindowTest : public QObject {
         QTRY_VERIFY(w->ops().aboutWindow() == nullptr);
         c().VerjonMenu->trigger();
         QVERIFY(w->ops().aboutWindow() != nullptr);
+    }
+
+    void assistiveTechnologySeesEveryControl() {
+        struct Expect {
+            QWidget* widget;
+            const char* name;
+            QAccessible::Role role;
+        };
+        const Expect expected[] = {
+            {c().Readout, "表示", QAccessible::StaticText},
+            {c().Picture1, "コピー", QAccessible::Button},
+            {c().Image1, "貼り付け", QAccessible::Button},
+            {c().Number[12], "C", QAccessible::Button},
+            {c().Operator[2], "X", QAccessible::Button},
+            {c().Cancel, "AC", QAccessible::Button},
+            {c().Dec, "10進", QAccessible::RadioButton},
+            {c().Memory[0], "メモリ1", QAccessible::StaticText},
+            {c().Memory[5], "メモリ6", QAccessible::StaticText},
+            {c().M[2], "メモリ3に記憶", QAccessible::Button},
+            {c().Recall[3], "メモリ4を呼び出し", QAccessible::Button},
+            {c().Text[1], "メモリ2のコメント", QAccessible::EditableText},
+            {c().Value3D, "メモリをすべてクリア", QAccessible::Button},
+            {c().Comment3D, "コメント編集", QAccessible::Button},
+        };
+        for (const auto& e : expected) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.widget);
+            QVERIFY(a != nullptr);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(e.name));
+            QCOMPARE(a->role(), e.role);
+        }
+        // Every control has a name.
+        for (QWidget* child : c().canvas->findChildren<QWidget*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
+            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
+        }
+
+        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(c().Readout);
+        QCOMPARE(display->text(QAccessible::Value), QString("0."));
+        QTest::keyClicks(c().Operator[4], "12");
+        QCOMPARE(display->text(QAccessible::Value), QString("12."));
+
+        QAccessibleActionInterface* copy =
+            QAccessible::queryAccessibleInterface(c().Picture1)->actionInterface();
+        QVERIFY(copy != nullptr);
+        QVERIFY(copy->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        copy->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("12"));
     }
 
     void helpOpensAtItsContentsOrSaysWhyNot() {
