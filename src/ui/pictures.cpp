@@ -40,7 +40,22 @@ QPixmap MemoryDragPicture(int n, qreal device_pixel_ratio) {
 }
 
 QIcon AppIcon() {
-    static const QIcon icon(":/icons/tabulo.svg");
+    // Rendered here at the sizes desktops ask for, rather than through Qt's SVG icon engine,
+    // whose plugin would otherwise load while the window is first shown.
+    static const QIcon icon = [] {
+        QIcon rendered;
+        const QByteArray svg = Svg("tabulo");
+        for (int side : {16, 32, 48, 64, 128}) {
+            QPixmap pixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QSvgRenderer renderer(svg);
+            QPainter painter(&pixmap);
+            renderer.render(&painter);
+            painter.end();
+            rendered.addPixmap(pixmap);
+        }
+        return rendered;
+    }();
     return icon;
 }
 

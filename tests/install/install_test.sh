@@ -7,7 +7,7 @@ build=$1
 
 if [ -z "${TABULO_IN_XVFB:-}" ]; then
   export TABULO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
 fi
 
 prefix=$(mktemp -d)

@@ -1,0 +1,37 @@
+// A bare Qt 6 window of about the calculator's size, for comparison: 40 buttons, two menus, six
+// line edits and labels, a Japanese font, and nothing else.
+#include <QApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setWindowTitle("bare");
+    auto* canvas = new QWidget;
+    window.setCentralWidget(canvas);
+    canvas->setFont(QFont("IPAGothic", 13));
+    for (int i = 0; i < 40; ++i) {
+        auto* button = new QPushButton(QString::number(i), canvas);
+        button->setGeometry((i % 10) * 34, (i / 10) * 34, 32, 32);
+    }
+    for (int i = 0; i < 6; ++i) {
+        (new QLineEdit(canvas))->setGeometry(350, i * 30, 90, 26);
+        (new QLabel("0.", canvas))->setGeometry(250 + i, 140 + i * 10, 90, 26);
+    }
+    QMenu* first = window.menuBar()->addMenu("ｻｲｽﾞ(&S)");
+    for (const char* item : {"ｽｰﾊﾟｰﾐﾆ", "ﾐﾆ", "標準", "ｺﾒﾝﾄ削除", "最大", "終了"})
+        first->addAction(item);
+    QMenu* second = window.menuBar()->addMenu("ﾍﾙﾌﾟ(&H)");
+    second->addAction("目次");
+    second->addAction("Tabuloについて");
+    window.resize(460, 260);
+    window.show();
+    return QApplication::exec();
+}
