@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QScreen>
 #include <algorithm>
@@ -125,7 +126,13 @@ void QtWindowOps::SelectOption(OptionButton option) {
     if (option_clicked) option_clicked(option);
 }
 
-std::string QtWindowOps::ClipboardText() { return S(QGuiApplication::clipboard()->text()); }
+std::string QtWindowOps::ClipboardText() {
+    // Asking for the formats first costs one round trip to the clipboard's owner; an owner that
+    // never answers then costs one timeout, not one for every text format Qt would try.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->formats().contains("text/plain")) return {};
+    return S(data->text());
+}
 
 void QtWindowOps::SetClipboardText(std::string_view text) {
     QGuiApplication::clipboard()->setText(Q(text));

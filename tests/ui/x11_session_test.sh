@@ -26,7 +26,8 @@ bar=$((height - 230))  # the client area below the menu bar is 230 pixels high
 
 # Moves the pointer to a point of the client area, as laid out.
 at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
-click() { at "$1" "$2"; xdotool click 1; sleep 0.2; }
+# Clicks far enough apart never make a double click.
+click() { sleep 0.5; at "$1" "$2"; xdotool click 1; sleep 0.2; }
 copy_readout() { click 144 16; xclip -selection clipboard -o 2>/dev/null; }
 drag() {  # from x y to x y
   at "$1" "$2"; xdotool mousedown 1; sleep 0.2
@@ -71,7 +72,12 @@ expect_readout 124.5 "pasted from another program"
 
 # A message box carries the caption of the mode as its title.
 xdotool type --delay 40 'h5/0='
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo\[H\]$' | grep -vx "$wid" | head -1 || true)
+box=
+for _ in $(seq 100); do  # the main window has the same title: wait for a second one
+  box=$(xdotool search --onlyvisible --name '^Tabulo\[H\]$' | grep -vx "$wid" | head -1 || true)
+  [ -n "$box" ] && break
+  sleep 0.1
+done
 if [ -z "$box" ]; then
   fail "no message box titled Tabulo[H]"
 else
