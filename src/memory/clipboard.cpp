@@ -57,18 +57,17 @@ void MemoryBank::Image1_Click() {
     const auto n = static_cast<std::int16_t>(length);
     if (text.find('.') == std::string::npos) text += '.';
 
-    if (!hex && CheckDecText(text, n) != CheckNG && HasDecimalDigit(text)) {
-        engine_.EntryState = tag::NONE;
-        engine_.DigitCount = 0;
-        engine_.OperandCount = 1;
-        engine_.DecAccumulator = tag::Change;
-        engine_.SetReadout(text);
-        return;
-    }
-    if (hex && CheckHexText(text, n) != CheckNG && text.ends_with('.')) {
-        engine_.HexValue = HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
-        engine_.EntryState = tag::NUMS;
-        engine_.PendingOp = tag::NoOp;
+    const bool taken = hex ? CheckHexText(text, n) != CheckNG && text.ends_with('.')
+                           : CheckDecText(text, n) != CheckNG && HasDecimalDigit(text);
+    if (taken) {
+        // As after a switch into the current mode: the pasted number starts a new calculation.
+        if (hex) {
+            engine_.HexValue = HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
+            engine_.EntryState = tag::NUMS;
+            engine_.PendingOp = tag::NoOp;
+        } else {
+            engine_.EntryState = tag::NONE;
+        }
         engine_.DigitCount = 0;
         engine_.OperandCount = 1;
         engine_.DecAccumulator = tag::Change;

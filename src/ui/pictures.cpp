@@ -15,14 +15,19 @@ QByteArray Svg(const QString& name) {
     return file.readAll();
 }
 
-QPixmap Render(const QByteArray& svg, qreal device_pixel_ratio) {
-    const int side = qRound(kSize * device_pixel_ratio);
+// Renders an SVG into a square pixmap `side` device pixels wide.
+QPixmap Render(const QByteArray& svg, int side) {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(svg);
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
+    return pixmap;
+}
+
+QPixmap RenderScaled(const QByteArray& svg, qreal device_pixel_ratio) {
+    QPixmap pixmap = Render(svg, qRound(kSize * device_pixel_ratio));
     pixmap.setDevicePixelRatio(device_pixel_ratio);
     return pixmap;
 }
@@ -30,13 +35,13 @@ QPixmap Render(const QByteArray& svg, qreal device_pixel_ratio) {
 }  // namespace
 
 QPixmap Picture(const QString& name, qreal device_pixel_ratio) {
-    return Render(Svg(name), device_pixel_ratio);
+    return RenderScaled(Svg(name), device_pixel_ratio);
 }
 
 QPixmap MemoryDragPicture(int n, qreal device_pixel_ratio) {
     QByteArray svg = Svg("drag-memory");
     svg.replace("{{N}}", QByteArray::number(n));
-    return Render(svg, device_pixel_ratio);
+    return RenderScaled(svg, device_pixel_ratio);
 }
 
 QIcon AppIcon() {
@@ -45,15 +50,7 @@ QIcon AppIcon() {
     static const QIcon icon = [] {
         QIcon rendered;
         const QByteArray svg = Svg("tabulo");
-        for (int side : {16, 32, 48, 64, 128}) {
-            QPixmap pixmap(side, side);
-            pixmap.fill(Qt::transparent);
-            QSvgRenderer renderer(svg);
-            QPainter painter(&pixmap);
-            renderer.render(&painter);
-            painter.end();
-            rendered.addPixmap(pixmap);
-        }
+        for (int side : {16, 32, 48, 64, 128}) rendered.addPixmap(Render(svg, side));
         return rendered;
     }();
     return icon;

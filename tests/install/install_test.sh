@@ -5,10 +5,8 @@
 set -euo pipefail
 build=$1
 
-if [ -z "${TABULO_IN_XVFB:-}" ]; then
-  export TABULO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+run_in_xvfb 1024x768x24 "$@"
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

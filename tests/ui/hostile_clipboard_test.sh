@@ -7,10 +7,8 @@ set -euo pipefail
 tabulo=$1
 hog=$2
 
-if [ -z "${TABULO_IN_XVFB:-}" ]; then
-  export TABULO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+run_in_xvfb 1024x768x24 "$@"
 
 work=$(mktemp -d)
 failures=0
@@ -18,32 +16,18 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 "$tabulo" &
 pid=$!
 trap 'kill $pid ${hog_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1)
-xdotool windowmove --sync "$wid" 100 100
-xdotool windowfocus --sync "$wid"
-sleep 0.3
-read -r height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/HEIGHT/{print $2}')
-bar=$((height - 230))
+wid=$(main_window)
+bar=$(menu_bar_height "$wid")
 # Clicks far enough apart never make a double click.
 click() { sleep 0.5; xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
 xdotool type --delay 40 '42'
-
-# A window titled as the main window but other than it: a message box. Waits up to $1 seconds.
-message_box() {
-  local deadline=$((SECONDS + $1)) box
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    box=$(xdotool search --onlyvisible --name '^Tabulo\[D\]$' 2>/dev/null | grep -vx "$wid" | head -1 || true)
-    if [ -n "$box" ]; then echo "$box"; return; fi
-    sleep 0.05
-  done
-}
 
 # Pastes, waits for the refusal's message box, closes it, and checks the display is still 42.
 expect_refusal() {  # what
   local start end box got
   start=$(date +%s.%N)
   click 200 16
-  box=$(message_box 20)
+  box=$(message_box "$wid" 20)
   end=$(date +%s.%N)
   if [ -z "$box" ]; then fail "$1: no message within 20 s"; return; fi
   awk -v what="$1" -v s="$start" -v e="$end" 'BEGIN { printf "  %-28s refused after %.1f s\n", what, e - s }'

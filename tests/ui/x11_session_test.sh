@@ -6,10 +6,8 @@ set -euo pipefail
 tabulo=$1
 xshot=$2
 
-if [ -z "${TABULO_IN_XVFB:-}" ]; then
-  export TABULO_IN_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$0" "$@"
-fi
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+run_in_xvfb 1024x768x24 "$@"
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -17,12 +15,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 "$tabulo" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1)
-xdotool windowmove --sync "$wid" 100 100
-xdotool windowfocus --sync "$wid"
-sleep 0.3
-read -r width height < <(xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH|HEIGHT/{print $2}' | paste -sd' ')
-bar=$((height - 230))  # the client area below the menu bar is 230 pixels high
+wid=$(main_window)
+bar=$(menu_bar_height "$wid")
 
 # Moves the pointer to a point of the client area, as laid out.
 at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
@@ -72,12 +66,7 @@ expect_readout 124.5 "pasted from another program"
 
 # A message box carries the caption of the mode as its title.
 xdotool type --delay 40 'h5/0='
-box=
-for _ in $(seq 100); do  # the main window has the same title: wait for a second one
-  box=$(xdotool search --onlyvisible --name '^Tabulo\[H\]$' | grep -vx "$wid" | head -1 || true)
-  [ -n "$box" ] && break
-  sleep 0.1
-done
+box=$(message_box "$wid" 10)
 if [ -z "$box" ]; then
   fail "no message box titled Tabulo[H]"
 else
