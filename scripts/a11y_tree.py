@@ -27,7 +27,7 @@ def describe(node):
     try:
         value = node.queryValue().currentValue
         parts.append("value=" + repr(value))
-    except NotImplementedError:
+    except Exception:  # a node without a value
         pass
     return " ".join(parts)
 

@@ -74,14 +74,7 @@ void NumberLabel::mousePressEvent(QMouseEvent* event) {
     drag->exec(Qt::CopyAction);
 }
 
-void NumberLabel::dragEnterEvent(QDragEnterEvent* event) {
-    if (SourceOf(event)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
+void NumberLabel::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void NumberLabel::dragMoveEvent(QDragMoveEvent* event) {
     if (SourceOf(event)) {
