@@ -66,13 +66,17 @@ void Engine::DecDigit(std::int16_t index, const std::string& digit) {
     if (index > 9 || DigitCount > 9) return;
     ++DigitCount;
     // Outside an entry the text restarts from the point, behind a pending minus.
+    const bool negative_start = EntryState.Is(tag::NEG);
     const bool restart = !EntryState.Is(tag::NUMS);
     if (restart) PointEntered = False;
-    const std::string readout = !restart                  ? ReadoutText()
-                                : EntryState.Is(tag::NEG) ? std::string("-.")
-                                                          : std::string(".");
-    // A negative entry is built exactly like a positive one, behind its sign.
-    const std::string sign = readout.starts_with('-') ? "-" : "";
+    const std::string readout = !restart         ? ReadoutText()
+                                : negative_start ? std::string("-.")
+                                                 : std::string(".");
+    // An entry begun after a pending minus is built exactly like a positive one, behind its
+    // sign ("-0." then 3 gives "-3."); a negative text recalled into the display is extended as
+    // it stands.
+    const bool behind_sign = readout.starts_with('-') && (negative_start || readout == "-0.");
+    const std::string sign = behind_sign ? "-" : "";
     const std::string_view body = std::string_view(readout).substr(sign.size());
     std::string text;
     if (PointEntered) {

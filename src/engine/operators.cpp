@@ -82,10 +82,11 @@ bool Engine::DecimalEvaluation() {
 }
 
 void Engine::ShowDecimalResult(double result) {
-    std::string text = RenderGeneral(result).value_or("");
+    const auto rendered = RenderGeneral(result);  // none for a result beyond the doubles
+    std::string text = rendered.value_or("");
     if (text.find('.') == std::string::npos) text += '.';
     // The whole part, sign and point included, must fit: a cut there would change the number.
-    if (text.find('.') + 1 > kResultWidth) {
+    if (!rendered || text.find('.') + 1 > kResultWidth) {
         window_.ShowMessage(text::Overflow, Icon::Exclamation);
         SetReadout(text::Zero);
         DecAccumulator = 0.0;

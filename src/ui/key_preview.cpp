@@ -33,7 +33,12 @@ std::optional<std::int16_t> KeyPreview::CharacterCode(const QKeyEvent& event) {
     if (text.isEmpty()) return std::nullopt;
     const char32_t c = text.toUcs4().value(0);
     if (c < 0x20 || c == 0x7F) return std::nullopt;
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(c));
+    return CodeOf(c);
+}
+
+std::int16_t KeyPreview::CodeOf(char32_t c) {
+    // Codes are 16 bits: a character beyond them must not wrap onto a key that has an action.
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(c > 0xFFFF ? 0xFFFD : c));
 }
 
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
@@ -48,15 +53,14 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
 
     if (type == QEvent::InputMethod) {
         const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
-        for (char32_t c : committed.toUcs4()) {
-            dispatch_(static_cast<std::int16_t>(static_cast<std::uint16_t>(c)));
-        }
+        for (char32_t c : committed.toUcs4()) dispatch_(CodeOf(c));
         return true;
     }
     const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->modifiers() & Qt::AltModifier) || key->key() == Qt::Key_Alt ||
-        key->key() == Qt::Key_F10) {
-        return false;
+    if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10) return false;
+    if (key->modifiers() & Qt::AltModifier) {
+        // Alt with a menu's access letter opens it; any other Alt key does nothing at all.
+        return !(key->key() == Qt::Key_S || key->key() == Qt::Key_H);
     }
     if (type == QEvent::KeyPress) {
         if (const auto code = CharacterCode(*key)) dispatch_(*code);

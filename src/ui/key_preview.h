@@ -20,6 +20,8 @@ public:
     // The character code of a key: Ctrl+letter 1..26, Backspace 8, Enter 13, Esc 27, a typed
     // character its code; none for a key without a character (arrows, Tab, F-keys).
     static std::optional<std::int16_t> CharacterCode(const QKeyEvent& event);
+    // The 16-bit code of a character; one beyond 16 bits gets a code without an action.
+    static std::int16_t CodeOf(char32_t c);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

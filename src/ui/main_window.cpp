@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPalette>
+#include <QScreen>
 
 #include "ui/accessibility.h"
 #include "ui/key_preview.h"
@@ -54,6 +55,10 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     qApp->installEventFilter(key_preview_.get());
 
     calc_.Form_Load();
+
+    // The window opens with its client area at 1170, 1755 twips from the screen's top left.
+    const QPoint origin = screen()->geometry().topLeft() + QPoint(Px(1170), Px(1755));
+    setGeometry(QRect(origin, size()));
 }
 
 MainWindow::~MainWindow() = default;
@@ -138,6 +143,7 @@ void MainWindow::BuildMemoryColumn() {
         comment->setObjectName(QString("Text%1").arg(n));
         comment->setGeometry(TwipRect(5640, top, 1215, 405));
         comment->setFont(label_font);
+        comment->setAcceptDrops(false);  // only the number labels are drop targets
         c_.Text[i] = comment;
     }
     // The comment boxes lie over the frame's right part.

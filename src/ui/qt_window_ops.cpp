@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <algorithm>
 

@@ -19,6 +19,7 @@ struct EntryCase {
     const char* entry_state = "OPS";
     const char* recalled = nullptr;
     std::int16_t recalled_count = 0;
+    const char* shown = nullptr;  // the display before the keys, whatever the tag
 };
 
 void RunCase(const EntryCase& c) {
@@ -27,6 +28,7 @@ void RunCase(const EntryCase& c) {
     Engine& e = s.engine();
     e.Mode = c.mode;
     e.EntryState = c.entry_state;
+    if (c.shown) s.window.labels[0] = c.shown;
     if (c.recalled) {
         s.window.labels[0] = c.recalled;
         e.EntryState = "NUMS";
@@ -54,13 +56,15 @@ const EntryCase kDecimal[] = {
     {"ten digits across the point", "DEC", "12345.678901", "12345.67890", 10},
     {"hex letters ignored", "DEC", "1ABCDEF2", "12.", 2},
     {"hex letter first ignored", "DEC", "A", "0.", 0},
-    {"entry restarts after an operator", "DEC", "5", "5.", 1, {}, "OPS", nullptr},
-    {"entry restarts after percent", "DEC", "5", "5.", 1, {}, "Ops"},
-    {"point restarts after an operator", "DEC", ".", "0.", 0, {}, "OPS"},
+    {"entry restarts after an operator", "DEC", "5", "5.", 1, {}, "OPS", nullptr, 0, "42."},
+    {"entry restarts after percent", "DEC", "5", "5.", 1, {}, "Ops", nullptr, 0, "0.05"},
+    {"entry restarts after clear entry", "DEC", "5", "5.", 1, {}, "CE", nullptr, 0, "42."},
+    {"point restarts after an operator", "DEC", ".", "0.", 0, {}, "OPS", nullptr, 0, "42."},
     {"recalled fraction is dropped", "DEC", "3", "123.", 1, {}, "NUMS", "12.5", 0},
     {"recalled text extends", "DEC", "4", "74.", 3, {}, "NUMS", "7.", 2},
     {"recalled count reaches the limit", "DEC", "12", "71.", 10, {}, "NUMS", "7.", 9},
     {"recalled negative extends", "DEC", "3", "-53.", 1, {}, "NUMS", "-5.", 0},
+    {"recalled negative meets a first zero", "DEC", "03", "3.", 1, {}, "NUMS", "-5.", 0},
     // A pending minus begins a negative entry.
     {"digit after minus", "DEC", "5", "-5.", 1, {}, "NEG"},
     {"digits after minus", "DEC", "52", "-52.", 2, {}, "NEG"},

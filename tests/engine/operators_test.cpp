@@ -107,6 +107,21 @@ TEST(DecimalOperators, PercentOfAWholePartTooWideOverflows) {
     EXPECT_EQ(s.readout(), "12345678901.2");
 }
 
+TEST(DecimalOperators, AResultBeyondTheDoublesIsAnOverflow) {
+    // A display of 400 digits, as recalls that extend a register again and again can build:
+    // the plus key reads it as infinity, and no text can show that.
+    Session s;
+    s.press("1+");
+    s.window.labels[0] = std::string(400, '9') + ".";
+    s.engine().EntryState = "NUMS";
+    s.press("=");
+    EXPECT_EQ(s.readout(), "0.");
+    ASSERT_EQ(s.window.messages.size(), 1u);
+    EXPECT_EQ(s.window.messages[0].text, kOverflow);
+    EXPECT_EQ(s.engine().DecAccumulator, Value(0.0));
+    EXPECT_TRUE(s.engine().PendingOp.Is("="));
+}
+
 TEST(DecimalOperators, StateAfterKeys) {
     Session s;
     Engine& e = s.engine();

@@ -40,7 +40,9 @@ check '5 / 0 =' '"messages":[{"title":"Tabulo[D]","icon":48,"text":"ゼロで割
 check 'CLICK:Comment3D 7 +' '"readout":"0."'
 check 'CLICK:Comment3D 7 + CLICK:Comment3D 7' '"readout":"7."'
 check 'CLICK:Number(12) CLICK:Hexa CLICK:Number(12)' '"readout":"C."'
-check 'Ctrl+G DROP:Readout:Memory1' '"memories":["0.","0.","0.","0.","0.","0."]'
+check '5 DROP:Readout:Memory1' '"memories":["5.","0.","0.","0.","0.","0."]'
+check '5 Ctrl+G DROP:Readout:Memory1' '"memories":["0.","0.","0.","0.","0.","0."]'
+check '5 Ctrl+G DROP:Memory2:Readout' '"readout":"0."'
 check '1 2 ??? 3' '"error":"unknown token: ???"'
 
 # Several sessions, one line each, each from a fresh start.

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -105,6 +106,8 @@ private slots:
         QCOMPARE(w->minimumSize(), w->maximumSize());
         QCOMPARE(c().Readout->dragMode(), DragMode::Automatic);
         QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->geometry().topLeft(), QPoint(78, 117));  // the client area at 1170, 1755
+        for (QLineEdit* box : c().Text) QVERIFY(!box->acceptDrops());
 
         struct Expect {
             const char* name;
@@ -218,6 +221,16 @@ private slots:
         QCOMPARE(readout(), QString("9."));
     }
 
+    void altKeysDoNothingButOpenMenus() {
+        QTest::keyClicks(c().Operator[4], "12+3");
+        QTest::keyClick(c().Operator[4], Qt::Key_Space, Qt::AltModifier);
+        QCOMPARE(readout(), QString("3."));  // the focused "=" was not pressed
+        c().Text[0]->setFocus();
+        QTest::keyClick(c().Text[0], Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(c().Text[0]->text(), QString());
+        QCOMPARE(readout(), QString("3."));
+    }
+
     void focusedButtonIsNeverPressedByAKey() {
         c().Cancel->setFocus();
         QTest::keyClicks(c().Cancel, "5");
@@ -258,6 +271,8 @@ private slots:
             {Qt::Key_F1, Qt::NoModifier, "", -1},
             {Qt::Key_Shift, Qt::ShiftModifier, "", -1},
             {Qt::Key_unknown, Qt::NoModifier, "あ", 0x3042},
+            // Beyond 16 bits a character must not wrap onto Ctrl+K (U+2000B would give 11).
+            {Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(U"\U0002000B"), -3},
         };
         for (const auto& k : cases) {
             QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, k.text);
@@ -329,12 +344,14 @@ private slots:
         QTest::mouseClick(c().Image1, Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(readout(), QString("77."));
 
+        QStringList order;
+        connect(c().Image1, &IconLabel::clicked, this, [&order] { order << "click"; });
+        connect(c().Image1, &IconLabel::doubleClicked, this, [&order] { order << "double"; });
         QGuiApplication::clipboard()->setText("5");
         DoubleClick(c().Image1);
+        QTRY_COMPARE(order, (QStringList{"click", "double"}));
         QTRY_COMPARE(closer.seen.size(), 1);
-        QCOMPARE(readout(), QString("5."));  // the click came before the double click
-        QGuiApplication::clipboard()->setText("6");
-        QCOMPARE(readout(), QString("5."));  // and the double click pasted no second time
+        QCOMPARE(readout(), QString("5."));  // the click pasted
         QCOMPARE(closer.seen[0],
                  QString("Tabulo[D]|クリックでクリップボードからの貼り付けです。|%1")
                      .arg(int(QMessageBox::Information)));
@@ -355,6 +372,9 @@ private slots:
         QCOMPARE(about->windowTitle(), QString("Tabulo Version"));
         QCOMPARE(about->size(), QSize(367, 184));
         QVERIFY(about->windowFlags() & Qt::Tool);
+        const QRect screen = w->screen()->geometry();
+        const QPoint centred = screen.center() - QPoint(about->width() / 2, about->height() / 2);
+        QVERIFY((about->pos() - centred).manhattanLength() <= 2);  // on the whole screen
         QCOMPARE(Text(about->findChild<QWidget*>("Label1")), QString("Tabulo for Win95"));
         QCOMPARE(Text(about->findChild<QWidget*>("Label2")), QString("Version 2.0"));
         QCOMPARE(about->okButton()->palette().color(QPalette::Button), QColor(192, 192, 192));
@@ -368,7 +388,9 @@ private slots:
         about->close();
         QTRY_VERIFY(w->ops().aboutWindow() == nullptr);
         c().VerjonMenu->trigger();
-        QVERIFY(w->ops().aboutWindow() != nullptr);
+        AboutWindow* again = w->ops().aboutWindow();
+        QVERIFY(again != nullptr);
+        QVERIFY((again->pos() - centred).manhattanLength() <= 2);  // centred afresh
     }
 
     void assistiveTechnologySeesEveryControl() {
