@@ -61,6 +61,10 @@ double HexToValue(std::string_view text, std::int16_t n) {
     return PlainValue(field);
 }
 
+double DisplayHexValue(std::string_view text) {
+    return HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
+}
+
 std::string ComplementHex(std::string_view text, std::int16_t n) {
     std::string result;
     for (char c : Head(text, n)) {

@@ -20,6 +20,9 @@ inline constexpr std::string_view CheckNG = "NG";
 // magnitude ("-1F." gives -31). Any other non-digit counts as the digit 0.
 double HexToValue(std::string_view text, std::int16_t n);
 
+// The value of a whole display text: every character before its final point.
+double DisplayHexValue(std::string_view text);
+
 // Each hexadecimal digit among the first n characters replaced by its complement to 15; any other
 // character is dropped.
 std::string ComplementHex(std::string_view text, std::int16_t n);

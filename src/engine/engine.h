@@ -94,8 +94,10 @@ private:
     void ShowDecimalResult(double result);
     // A negative hexadecimal entry is shown as its two's complement once it is taken.
     void MinusSignStep();
-    // A display text that no number can be read from: reported as an overflow, then AC.
-    bool Unreadable();
+    // After a load: a minus key with an operation pending starts a negative entry instead.
+    void TakeMinusAsSign(const std::string& key);
+    // Shows an error message, then runs AC; false, so that the operator key stops.
+    bool MessageThenClear(std::string_view message);
     // Checks a memory (or the display) on the way to hexadecimal: its value, 0 when out of range.
     double HexValueOfDecimalLabel(Label label);
 

@@ -18,8 +18,6 @@ bool HasDigit(std::string_view text) {
     return false;
 }
 
-std::int16_t CharCount(const std::string& text) { return static_cast<std::int16_t>(text.size()); }
-
 }  // namespace
 
 void Engine::Number_Click(std::int16_t index) {
@@ -54,7 +52,7 @@ void Engine::HexDigit(const std::string& digit) {
     // an entry within eight digits; nor does it keep a negative entry above the bottom of the
     // range.
     const std::size_t digits = BeforePoint(text).size() - (text.starts_with('-') ? 1 : 0);
-    const double value = HexToValue(text, CharCount(text) - 1);
+    const double value = DisplayHexValue(text);
     if (digits > 8 || value < kHexMin) return;
     SetReadout(text);
     ++DigitCount;
@@ -124,7 +122,7 @@ void Engine::DeleteDigit() {
             return;
         }
         SetReadout(text);
-        if (IsHex()) HexValue = HexToValue(text, static_cast<std::int16_t>(keep));
+        if (IsHex()) HexValue = DisplayHexValue(text);
     } else if (DigitCount == 1) {
         ClearDigits();
         HexValue = 0;

@@ -14,8 +14,6 @@ namespace {
 constexpr std::size_t kResultWidth = 14;
 constexpr std::size_t kPercentWidth = 13;
 
-std::int16_t CharCount(const std::string& text) { return static_cast<std::int16_t>(text.size()); }
-
 }  // namespace
 
 void Engine::Operator_Click(std::int16_t index) {
@@ -38,9 +36,7 @@ bool Engine::DecimalBranch(const std::string& key) {
     if (EntryState.Is(tag::NUMS) && !DecAccumulator.Is(tag::Change)) ++OperandCount;
     if (OperandCount == 1) {
         DecAccumulator = ReadoutText();
-        if (!PendingOp.Is(tag::Equals) && !EntryState.Is(tag::NUMS) && key == "-") {
-            EntryState = tag::NEG;  // the minus is the sign of the next entry
-        }
+        TakeMinusAsSign(key);
         return true;
     }
     if (!DecimalEvaluation()) return false;
@@ -52,31 +48,28 @@ bool Engine::DecimalEvaluation() {
     DecOperand = DecEntry;
     const auto accumulator = DecAccumulator.Numeric();
     const auto operand = DecOperand.Numeric();
+    // A text the strict conversion cannot read never enters a calculation: it is an overflow.
     auto both = [&] { return accumulator && operand; };
 
     if (PendingOp.Is("+")) {
         DecAccumulator = DecAccumulator.Lenient() + DecOperand.Lenient();
     } else if (PendingOp.Is("-")) {
-        if (!both()) return Unreadable();
+        if (!both()) return MessageThenClear(text::Overflow);
         DecAccumulator = *accumulator - *operand;
     } else if (PendingOp.Is("X") || PendingOp.Is(tag::Percent)) {
-        if (!both()) return Unreadable();
+        if (!both()) return MessageThenClear(text::Overflow);
         DecAccumulator = *operand * *accumulator;
     } else if (PendingOp.Is("/")) {
-        if (!operand) return Unreadable();
-        if (*operand == 0) {
-            window_.ShowMessage(text::DivideByZero, Icon::Exclamation);
-            Cancel_Click();
-            return false;
-        }
-        if (!accumulator) return Unreadable();
+        if (!operand) return MessageThenClear(text::Overflow);
+        if (*operand == 0) return MessageThenClear(text::DivideByZero);
+        if (!accumulator) return MessageThenClear(text::Overflow);
         DecAccumulator = *accumulator / *operand;
     } else if (PendingOp.Is(tag::Equals)) {
         DecAccumulator = DecOperand;
     }
 
     const auto result = DecAccumulator.Numeric();
-    if (!result) return Unreadable();
+    if (!result) return MessageThenClear(text::Overflow);
     ShowDecimalResult(*result);
     return true;
 }
@@ -95,8 +88,15 @@ void Engine::ShowDecimalResult(double result) {
     SetReadout(text.substr(0, kResultWidth));  // fractional digits are cut, not rounded
 }
 
-bool Engine::Unreadable() {
-    window_.ShowMessage(text::Overflow, Icon::Exclamation);
+void Engine::TakeMinusAsSign(const std::string& key) {
+    // After a load with an operation pending, a minus is the sign of the next entry.
+    if (!PendingOp.Is(tag::Equals) && !EntryState.Is(tag::NUMS) && key == "-") {
+        EntryState = tag::NEG;
+    }
+}
+
+bool Engine::MessageThenClear(std::string_view message) {
+    window_.ShowMessage(message, Icon::Exclamation);
     Cancel_Click();
     return false;
 }
@@ -112,9 +112,7 @@ bool Engine::HexadecimalBranch(const std::string& key) {
     }
     if (OperandCount == 1) {
         HexAccumulator = HexValue;
-        if (!PendingOp.Is(tag::Equals) && !EntryState.Is(tag::NUMS) && key == "-") {
-            EntryState = tag::NEG;
-        }
+        TakeMinusAsSign(key);
         return true;
     }
 
@@ -128,24 +126,16 @@ bool Engine::HexadecimalBranch(const std::string& key) {
     } else if (PendingOp.Is("X")) {
         accumulator = operand * accumulator;
     } else if (PendingOp.Is("/")) {
-        if (operand == 0) {
-            window_.ShowMessage(text::DivideByZero, Icon::Exclamation);
-            Cancel_Click();
-            return false;
-        }
+        if (operand == 0) return MessageThenClear(text::DivideByZero);
         accumulator = accumulator / operand;  // the fraction stays in the accumulator
     } else if (PendingOp.Is(tag::Equals)) {
         accumulator = operand;
     }
     HexAccumulator = accumulator;
-    if (!InHexRange(accumulator)) {
-        window_.ShowMessage(text::Overflow, Icon::Exclamation);
-        Cancel_Click();
-        return false;
-    }
+    if (!InHexRange(accumulator)) return MessageThenClear(text::Overflow);
     const std::string shown = HexText(accumulator);
     SetReadout(shown);
-    HexValue = HexToValue(shown, CharCount(shown) - 1);
+    HexValue = DisplayHexValue(shown);
     OperandCount = 1;
     return true;
 }
@@ -161,8 +151,8 @@ void Engine::Percent_Click() {
     window_.FocusEquals();
     if (IsHex()) return;
     const auto shown = StrictConvert(ReadoutText());
-    if (!shown) {
-        Unreadable();
+    if (!shown) {  // a display that no number can be read from: an overflow, then AC
+        MessageThenClear(text::Overflow);
         return;
     }
     const auto rendered = RenderGeneral(*shown / 100);
@@ -170,7 +160,8 @@ void Engine::Percent_Click() {
     const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
     // A negative percentage keeps its sign; the digits must still pass the check, and the whole
     // part must fit the width, since cutting it would show a different number.
-    const bool fits = rendered && CheckDecText(digits, CharCount(std::string(digits))) != CheckNG &&
+    const bool fits = rendered &&
+                      CheckDecText(digits, static_cast<std::int16_t>(digits.size())) != CheckNG &&
                       text.substr(0, text.find('.')).size() <= kPercentWidth;
     if (!fits) {
         window_.ShowMessage(text::Overflow, Icon::Exclamation);

@@ -62,7 +62,7 @@ void MemoryBank::Image1_Click() {
     if (taken) {
         // As after a switch into the current mode: the pasted number starts a new calculation.
         if (hex) {
-            engine_.HexValue = HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
+            engine_.HexValue = DisplayHexValue(text);
             engine_.EntryState = tag::NUMS;
             engine_.PendingOp = tag::NoOp;
         } else {

@@ -2,16 +2,8 @@
 #include "memory/memory_bank.h"
 
 namespace tabulo {
-namespace {
-
-double HexValueOfText(const std::string& text) {
-    return HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
-}
-
-}  // namespace
-
 void MemoryBank::TakeHexValue(int n, const std::string& text) {
-    if (engine_.IsHex()) engine_.MemoryValue[n - 1] = HexValueOfText(text);
+    if (engine_.IsHex()) engine_.MemoryValue[n - 1] = DisplayHexValue(text);
 }
 
 void MemoryBank::M_Click(int n) {
@@ -37,7 +29,7 @@ void MemoryBank::Readout_DragDrop(Label source) {
     if (text == engine_.ReadoutText()) return;
     engine_.SetReadout(text);
     engine_.EntryState = tag::NUMS;
-    if (engine_.IsHex()) engine_.HexValue = HexValueOfText(text);
+    if (engine_.IsHex()) engine_.HexValue = DisplayHexValue(text);
 }
 
 void MemoryBank::Value3D_Click() {

@@ -99,7 +99,7 @@ std::string BrokenInvariant(const Session& s) {
         if (!IsDecimalDisplay(readout)) return "decimal display \"" + readout + "\"";
     } else if (e.Mode == tag::HEX) {
         if (!IsHexDisplay(readout)) return "hexadecimal display \"" + readout + "\"";
-        const double value = HexToValue(readout, std::int16_t(readout.size() - 1));
+        const double value = DisplayHexValue(readout);
         if (value != e.HexValue) return "display \"" + readout + "\" apart from HexValue";
         if (!InHexRange(e.HexValue)) return "HexValue outside the 32-bit range";
     } else {

@@ -20,8 +20,8 @@ public:
     void press(std::string_view keys);
 
     // Characters typed through the keyboard dispatch (key-down, then the character): printable
-    // characters as they stand, <BS>, <Esc>, <Enter>, <Tab>, <Ctrl+A>..<Ctrl+Z>, and <U+XXXX> for
-    // any other character code.
+    // characters as they stand, <BS>, <Esc>, <Enter>, <Tab>, <Ctrl+A>..<Ctrl+Z>, and any other
+    // character code in hexadecimal as <U+3042>.
     void type(std::string_view keys);
 
     std::string readout() const { return window.labels[0]; }
