@@ -14,6 +14,12 @@ namespace {
 constexpr std::size_t kResultWidth = 14;
 constexpr std::size_t kPercentWidth = 13;
 
+// Whether the whole part of a rendered number, sign and point included, fits the display: a cut
+// there would show a different number. A percentage cut to 13 characters gets its point back.
+bool WholePartFits(std::string_view text) {
+    return text.substr(0, text.find('.')).size() + 1 <= kResultWidth;
+}
+
 }  // namespace
 
 void Engine::Operator_Click(std::int16_t index) {
@@ -78,8 +84,7 @@ void Engine::ShowDecimalResult(double result) {
     const auto rendered = RenderGeneral(result);  // none for a result beyond the doubles
     std::string text = rendered.value_or("");
     if (text.find('.') == std::string::npos) text += '.';
-    // The whole part, sign and point included, must fit: a cut there would change the number.
-    if (!rendered || text.find('.') + 1 > kResultWidth) {
+    if (!rendered || !WholePartFits(text)) {
         window_.ShowMessage(text::Overflow, Icon::Exclamation);
         SetReadout(text::Zero);
         DecAccumulator = 0.0;
@@ -162,7 +167,7 @@ void Engine::Percent_Click() {
     // part must fit the width, since cutting it would show a different number.
     const bool fits = rendered &&
                       CheckDecText(digits, static_cast<std::int16_t>(digits.size())) != CheckNG &&
-                      text.substr(0, text.find('.')).size() <= kPercentWidth;
+                      WholePartFits(text);
     if (!fits) {
         window_.ShowMessage(text::Overflow, Icon::Exclamation);
         text = text::Zero;
