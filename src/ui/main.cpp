@@ -5,11 +5,22 @@
 
 #include "ui/main_window.h"
 
+namespace {
+// The application id: the desktop entry's and the icon's name, the Wayland app_id.
+constexpr char kAppId[] = "org.tabulo.Tabulo";
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // X11 desktops match a window to its desktop entry by WM_CLASS, whose instance part Qt takes
+    // from RESOURCE_NAME, else from the program's file name; the desktop file name alone does not
+    // reach it.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
+        qputenv("RESOURCE_NAME", kAppId);
+    }
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tabulo");
-    QApplication::setDesktopFileName("tabulo");
+    QApplication::setDesktopFileName(kAppId);
     tabulo::ui::MainWindow window;
     window.show();
     return QApplication::exec();
