@@ -1,0 +1,191 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package with CPack and checks it: its files, modes and control fields, lintian,
+# the desktop entry and AppStream metadata; then starts the program from the unpacked package on
+# Xvfb and opens help. With CI=true the package is also installed with apt-get, started, and purged
+# again, and no file of it may be left behind.
+# Usage: package_test.sh BUILD-DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate file \
+            xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/deps test installs it)"
+    exit 77
+  fi
+done
+
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+run_in_xvfb 1024x768x24 "$@"
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+      QT_AUTO_SCREEN_SCALE_FACTOR
+export QT_QPA_PLATFORM=xcb
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
+arch=$(dpkg --print-architecture)
+deb=$build/tabulo_${version}_${arch}.deb
+rm -f "$build"/tabulo_*.deb
+cpack --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+[ -f "$deb" ] || { cat "$work/cpack.log"; echo "FAIL: no $deb"; exit 1; }
+echo "built $deb"
+
+# Every entry with its mode, owner and link target; nothing more, nothing less.
+dpkg-deb -c "$deb" | awk '{ $3 = $4 = $5 = ""; print }' | tr -s ' ' >"$work/contents"
+cat "$work/contents"
+cat >"$work/expected" <<'EOF'
+drwxr-xr-x root/root ./usr/
+drwxr-xr-x root/root ./usr/bin/
+lrwxrwxrwx root/root ./usr/bin/tabulo -> ../lib/tabulo/tabulo
+drwxr-xr-x root/root ./usr/lib/
+drwxr-xr-x root/root ./usr/lib/tabulo/
+-rw-r--r-- root/root ./usr/lib/tabulo/TBL.HLP
+-rwxr-xr-x root/root ./usr/lib/tabulo/tabulo
+drwxr-xr-x root/root ./usr/share/
+drwxr-xr-x root/root ./usr/share/applications/
+-rw-r--r-- root/root ./usr/share/applications/org.tabulo.Tabulo.desktop
+drwxr-xr-x root/root ./usr/share/doc/
+drwxr-xr-x root/root ./usr/share/doc/tabulo/
+-rw-r--r-- root/root ./usr/share/doc/tabulo/changelog.gz
+-rw-r--r-- root/root ./usr/share/doc/tabulo/copyright
+drwxr-xr-x root/root ./usr/share/icons/
+drwxr-xr-x root/root ./usr/share/icons/hicolor/
+drwxr-xr-x root/root ./usr/share/icons/hicolor/32x32/
+drwxr-xr-x root/root ./usr/share/icons/hicolor/32x32/apps/
+-rw-r--r-- root/root ./usr/share/icons/hicolor/32x32/apps/org.tabulo.Tabulo.png
+drwxr-xr-x root/root ./usr/share/icons/hicolor/scalable/
+drwxr-xr-x root/root ./usr/share/icons/hicolor/scalable/apps/
+-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/org.tabulo.Tabulo.svg
+drwxr-xr-x root/root ./usr/share/man/
+drwxr-xr-x root/root ./usr/share/man/man1/
+-rw-r--r-- root/root ./usr/share/man/man1/tabulo.1.gz
+drwxr-xr-x root/root ./usr/share/metainfo/
+-rw-r--r-- root/root ./usr/share/metainfo/org.tabulo.Tabulo.metainfo.xml
+EOF
+diff <(sort "$work/expected") <(sort "$work/contents") || fail "the package's entries differ (< expected, > built)"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = tabulo ] || fail "Package: $(field Package)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Homepage)" = https://tabulo.org/ ] || fail "Homepage: $(field Homepage)"
+depends=$(field Depends)
+echo "Depends: $depends"
+case ", $depends," in
+  *", fonts-ipafont-gothic | fonts-noto-cjk | fonts-vlgothic,"*) ;;
+  *) fail "Depends names no Japanese font" ;;
+esac
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+  [[ ", $depends" == *", $lib ("* ]] || fail "Depends lacks $lib (dpkg-shlibdeps)"
+done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+doc=$root/usr/share/doc/tabulo
+file "$root/usr/lib/tabulo/tabulo" | grep -q ', stripped' || fail "the program is not stripped"
+head -1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "copyright is not in the machine-readable format"
+grep -q '^License: GPL-3+$' "$doc/copyright" || fail "copyright names no GPL-3+ licence"
+grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" ||
+  fail "copyright does not point to the GPL-3 text"
+zcat "$doc/changelog.gz" | head -1 | grep -q "^tabulo ($version) " ||
+  fail "the changelog's last entry is not version $version"
+# gzip -n: no file name and a zero time stamp in the header, so builds are reproducible.
+for gz in "$doc/changelog.gz" "$root/usr/share/man/man1/tabulo.1.gz"; do
+  [ "$(od -An -tx1 -j3 -N5 "$gz" | tr -d ' ')" = 0000000000 ] || fail "${gz#"$root"} keeps a name or time"
+done
+grep -q "<release version=\"$version\" " "$root/usr/share/metainfo/org.tabulo.Tabulo.metainfo.xml" ||
+  fail "the metainfo has no release $version"
+
+# Checks that print their findings; only errors and warnings fail.
+echo "--- lintian"
+lintian -I --pedantic --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+echo "--- desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/org.tabulo.Tabulo.desktop" ||
+  fail "desktop entry invalid"
+[ -z "$(desktop-file-validate "$root/usr/share/applications/org.tabulo.Tabulo.desktop")" ] ||
+  fail "desktop-file-validate has remarks"
+echo "--- appstreamcli validate-tree"
+appstreamcli validate-tree --no-net --pedantic "$root" | tee "$work/appstream" ||
+  fail "appstream metadata invalid"
+if grep -Eq '^ *[EW]: ' "$work/appstream"; then fail "appstreamcli reports errors or warnings"; fi
+echo "---"
+
+visible_windows() {  # PID -> how many windows of that process are mapped
+  xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l
+}
+
+# Starts PROGRAM from another folder, waits for its main window, checks the window's class
+# carries the application id, and opens help through the keyboard.
+start_and_open_help() {  # PROGRAM WHAT
+  local wid
+  (cd / && exec "$1") &
+  local pid=$!
+  pids+=("$pid")
+  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1 || true)
+  if [ -z "$wid" ]; then
+    fail "$2: no main window"
+    kill "$pid" 2>/dev/null || true
+    return
+  fi
+  xdotool search --classname '^org\.tabulo\.Tabulo$' | grep -qx "$wid" ||
+    fail "$2: the window's WM_CLASS instance is not org.tabulo.Tabulo"
+  xdotool windowfocus --sync "$wid"
+  # Alt+H opens the help menu, a window of its own; C then chooses its contents. Both are
+  # pressed only once the window before them shows, and Alt+H again if the first was too early.
+  local shown tries=0
+  shown=$(visible_windows "$pid")
+  until [ "$(visible_windows "$pid")" -gt "$shown" ]; do
+    if [ $((tries % 20)) -eq 0 ]; then
+      [ "$tries" -lt 100 ] || break
+      xdotool key Escape alt+h
+    fi
+    tries=$((tries + 1))
+    sleep 0.05
+  done
+  xdotool key c
+  timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null ||
+    fail "$2: help did not open"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$2: window and help shown"
+}
+start_and_open_help "$root/usr/bin/tabulo" "unpacked package"
+
+if [ "${CI:-}" = "true" ]; then
+  if dpkg -s tabulo >/dev/null 2>&1; then
+    fail "tabulo is installed already; not touching it"
+  else
+    apt-get -o DPkg::Lock::Timeout=900 install -y "$deb" >"$work/apt.log" 2>&1 ||
+      { cat "$work/apt.log"; fail "apt-get install failed"; }
+    dpkg -L tabulo >"$work/installed"
+    start_and_open_help /usr/bin/tabulo "installed package"
+    apt-get -o DPkg::Lock::Timeout=900 remove --purge -y tabulo >"$work/apt.log" 2>&1 ||
+      { cat "$work/apt.log"; fail "apt-get remove failed"; }
+    # Every path is gone, but folders that other packages share.
+    while read -r path; do
+      if [ -e "$path" ] || [ -L "$path" ]; then
+        [ -d "$path" ] && [ ! -L "$path" ] && dpkg -S "$path" >/dev/null 2>&1 ||
+          fail "$path is left behind"
+      fi
+    done <"$work/installed"
+    echo "installed, started and purged: $(wc -l <"$work/installed") paths checked"
+  fi
+else
+  echo "not in CI: the package is not installed on this machine"
+fi
+
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "package as expected"
