@@ -14,16 +14,23 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP share/applications/tabulo.desktop \
-         share/metainfo/tabulo.metainfo.xml share/icons/hicolor/scalable/apps/tabulo.svg \
-         share/icons/hicolor/32x32/apps/tabulo.png; do
+for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP share/applications/org.tabulo.Tabulo.desktop \
+         share/metainfo/org.tabulo.Tabulo.metainfo.xml \
+         share/icons/hicolor/scalable/apps/org.tabulo.Tabulo.svg \
+         share/icons/hicolor/32x32/apps/org.tabulo.Tabulo.png share/man/man1/tabulo.1.gz \
+         share/doc/tabulo/copyright share/doc/tabulo/changelog.gz; do
   [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
 [ -L "$prefix/bin/tabulo" ] || fail "bin/tabulo is not a link"
 [ "$(readlink -f "$prefix/bin/tabulo")" = "$(readlink -f "$prefix/lib/tabulo/tabulo")" ] ||
   fail "bin/tabulo does not lead to the program"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/tabulo.desktop" || fail "desktop entry invalid"
+  desktop-file-validate "$prefix/share/applications/org.tabulo.Tabulo.desktop" ||
+    fail "desktop entry invalid"
+fi
+# The desktop entry, the metainfo and the icon find each other by the application id.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "AppStream metadata invalid"
 fi
 
 # Started through the link, from another folder, it finds its help beside the executable.

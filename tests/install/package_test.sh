@@ -109,14 +109,20 @@ done
 grep -q "<release version=\"$version\" " "$root/usr/share/metainfo/org.tabulo.Tabulo.metainfo.xml" ||
   fail "the metainfo has no release $version"
 
+# One id names the desktop entry, the icon (both files are in the list above), the window class
+# and the AppStream component.
+desktop=$root/usr/share/applications/org.tabulo.Tabulo.desktop
+grep -qx 'Icon=org.tabulo.Tabulo' "$desktop" || fail "the desktop entry names another icon"
+grep -qx 'StartupWMClass=org.tabulo.Tabulo' "$desktop" || fail "the desktop entry names another class"
+grep -q '<id>org.tabulo.Tabulo</id>' "$root/usr/share/metainfo/org.tabulo.Tabulo.metainfo.xml" ||
+  fail "the metainfo has another id"
+
 # Checks that print their findings; only errors and warnings fail.
 echo "--- lintian"
 lintian -I --pedantic --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 echo "--- desktop-file-validate"
-desktop-file-validate "$root/usr/share/applications/org.tabulo.Tabulo.desktop" ||
-  fail "desktop entry invalid"
-[ -z "$(desktop-file-validate "$root/usr/share/applications/org.tabulo.Tabulo.desktop")" ] ||
-  fail "desktop-file-validate has remarks"
+desktop-file-validate "$desktop" || fail "desktop entry invalid"
+[ -z "$(desktop-file-validate "$desktop")" ] || fail "desktop-file-validate has remarks"
 echo "--- appstreamcli validate-tree"
 appstreamcli validate-tree --no-net --pedantic "$root" | tee "$work/appstream" ||
   fail "appstream metadata invalid"
@@ -156,11 +162,13 @@ start_and_open_help() {  # PROGRAM WHAT
     sleep 0.05
   done
   xdotool key c
-  timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null ||
+  if timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null; then
+    echo "$2: window and help shown"
+  else
     fail "$2: help did not open"
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  echo "$2: window and help shown"
 }
 start_and_open_help "$root/usr/bin/tabulo" "unpacked package"
 
