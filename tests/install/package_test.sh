@@ -93,14 +93,14 @@ done
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 doc=$root/usr/share/doc/tabulo
-file "$root/usr/lib/tabulo/tabulo" | grep -q ', stripped' || fail "the program is not stripped"
+[[ "$(file "$root/usr/lib/tabulo/tabulo")" == *", stripped"* ]] || fail "the program is not stripped"
 head -1 "$doc/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "copyright is not in the machine-readable format"
 grep -q '^License: GPL-3+$' "$doc/copyright" || fail "copyright names no GPL-3+ licence"
 grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" ||
   fail "copyright does not point to the GPL-3 text"
-zcat "$doc/changelog.gz" | head -1 | grep -q "^tabulo ($version) " ||
+head -1 <(zcat "$doc/changelog.gz") | grep -q "^tabulo ($version) " ||
   fail "the changelog's last entry is not version $version"
 # gzip -n: no file name and a zero time stamp in the header, so builds are reproducible.
 for gz in "$doc/changelog.gz" "$root/usr/share/man/man1/tabulo.1.gz"; do
@@ -108,6 +108,8 @@ for gz in "$doc/changelog.gz" "$root/usr/share/man/man1/tabulo.1.gz"; do
 done
 grep -q "<release version=\"$version\" " "$root/usr/share/metainfo/org.tabulo.Tabulo.metainfo.xml" ||
   fail "the metainfo has no release $version"
+grep -q "^\.TH TABULO 1 .* \"Tabulo $version\"" <(zcat "$root/usr/share/man/man1/tabulo.1.gz") ||
+  fail "the manual page is not of version $version"
 
 # One id names the desktop entry, the icon (both files are in the list above), the window class
 # and the AppStream component.
@@ -146,7 +148,7 @@ start_and_open_help() {  # PROGRAM WHAT
     kill "$pid" 2>/dev/null || true
     return
   fi
-  xdotool search --classname '^org\.tabulo\.Tabulo$' | grep -qx "$wid" ||
+  grep -qx "$wid" <(xdotool search --classname '^org\.tabulo\.Tabulo$') ||
     fail "$2: the window's WM_CLASS instance is not org.tabulo.Tabulo"
   xdotool windowfocus --sync "$wid"
   # Alt+H opens the help menu, a window of its own; C then chooses its contents. Both are
