@@ -178,17 +178,20 @@ if [ "${CI:-}" = "true" ]; then
   if dpkg -s tabulo >/dev/null 2>&1; then
     fail "tabulo is installed already; not touching it"
   else
-    apt-get -o DPkg::Lock::Timeout=900 install -y "$deb" >"$work/apt.log" 2>&1 ||
-      { cat "$work/apt.log"; fail "apt-get install failed"; }
+    if ! apt-get -o DPkg::Lock::Timeout=900 install -y "$deb" >"$work/apt.log" 2>&1; then
+      cat "$work/apt.log"
+      echo "FAIL: apt-get install failed"
+      exit 1
+    fi
     dpkg -L tabulo >"$work/installed"
     start_and_open_help /usr/bin/tabulo "installed package"
     apt-get -o DPkg::Lock::Timeout=900 remove --purge -y tabulo >"$work/apt.log" 2>&1 ||
       { cat "$work/apt.log"; fail "apt-get remove failed"; }
     # Every path is gone, but folders that other packages share.
     while read -r path; do
-      if [ -e "$path" ] || [ -L "$path" ]; then
-        [ -d "$path" ] && [ ! -L "$path" ] && dpkg -S "$path" >/dev/null 2>&1 ||
-          fail "$path is left behind"
+      [ -e "$path" ] || [ -L "$path" ] || continue
+      if [ -L "$path" ] || [ ! -d "$path" ] || ! dpkg -S "$path" >/dev/null 2>&1; then
+        fail "$path is left behind"
       fi
     done <"$work/installed"
     echo "installed, started and purged: $(wc -l <"$work/installed") paths checked"
