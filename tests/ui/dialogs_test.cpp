@@ -357,17 +357,15 @@ private slots:
         QTRY_VERIFY(viewer->isVisible());
         HelpBrowser* browser = viewer->browser();
         browser->verticalScrollBar()->setValue(0);
+        // In the browser's viewport, where the text is drawn: the first character stands clear
+        // of the top and left edges, and the text wraps short of the right edge by as much.
+        const QRect caret = browser->cursorRect(QTextCursor(browser->document()));
+        QVERIFY2(caret.left() >= 8, qPrintable(QString::number(caret.left())));
+        QVERIFY2(caret.top() >= 8, qPrintable(QString::number(caret.top())));
         const QTextBlock first = browser->document()->firstBlock();
-        QTextCursor start(browser->document());
-        const QRect caret = browser->cursorRect(start);
-        const QPoint top_left = browser->viewport()->mapTo(viewer, caret.topLeft());
-        QVERIFY2(top_left.x() >= 8, qPrintable(QString::number(top_left.x())));
-        QVERIFY2(top_left.y() >= 8, qPrintable(QString::number(top_left.y())));
-        // The text wraps short of the right edge by as much.
         const QRectF block = browser->document()->documentLayout()->blockBoundingRect(first);
-        const int right = browser->viewport()->mapTo(viewer, block.topRight().toPoint()).x();
-        QVERIFY2(viewer->width() - right >= 8,
-                 qPrintable(QString::number(viewer->width() - right)));
+        const double right = browser->viewport()->width() - block.right();
+        QVERIFY2(right >= 8, qPrintable(QString::number(right)));
     }
 
     void everyKeyIconAndOptionHintsItsKeys_data() {
