@@ -144,17 +144,14 @@ private:
         const std::size_t colon = route.find(':');
         if (colon == std::string::npos) return false;
         const auto source = LabelNamed(route.substr(0, colon));
-        const auto target = LabelNamed(route.substr(colon + 1));
-        if (!source || !target) return false;
+        const auto target = ControlNamed(route.substr(colon + 1));
+        if (!source || !target || !WireOf(target->control, Event::DragDrop)) return false;
         // A label is dragged only while its drag mode is automatic: the display's mode is what
         // the handlers last set, the memory labels' never changes.
         const DragMode mode =
             *source == Label::Readout ? s_.window.readout_drag : DragMode::Automatic;
         if (mode != DragMode::Automatic) return true;
-        const ControlId onto = *target == Label::Readout
-                                   ? ControlId{Control::Readout}
-                                   : ControlId{Control::Memory, static_cast<std::int16_t>(*target)};
-        return RunEvent(s_.calc, onto, Event::DragDrop, *source);
+        return RunEvent(s_.calc, *target, Event::DragDrop, *source);
     }
 
     Session s_;
