@@ -254,23 +254,41 @@ std::string KeyName(std::int16_t code) {
     }
     if (code >= 1 && code <= 26) return std::string("Ctrl+") + static_cast<char>('A' + code - 1);
     if (code > ' ' && code < 127) return std::string(1, static_cast<char>(code));
-    return "U+" + std::to_string(code);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string name = "U+";
+    const auto bits = static_cast<std::uint16_t>(code);
+    for (int shift = 12; shift >= 0; shift -= 4) name += kHex[(bits >> shift) & 0xF];
+    return name;
 }
 
-std::vector<std::int16_t> KeysOf(ControlId id, std::string_view caption) {
+std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) {
+    if (key.action != KeyAction::OperatorByCaption) return std::nullopt;
+    for (std::int16_t index = FirstIndex(Control::Operator); index <= LastIndex(Control::Operator);
+         ++index) {
+        if (window.KeyCaption(KeyArray::Operator, index) == key.caption) return index;
+    }
+    return std::nullopt;
+}
+
+std::vector<std::int16_t> KeysOf(ControlId id, const WindowOps& window) {
     std::vector<std::int16_t> codes;
     for (const Key& key : kKeys) {
-        const bool reaches =
-            key.action == KeyAction::OperatorByCaption
-                ? id.control == Control::Operator && !caption.empty() && caption == key.caption
-                : key.action != KeyAction::DeleteDigit && key.control == id;
+        bool reaches = false;
+        switch (key.action) {
+            case KeyAction::Click:
+            case KeyAction::Select: reaches = key.control == id; break;
+            case KeyAction::OperatorByCaption:
+                reaches = id.control == Control::Operator && OperatorOf(key, window) == id.index;
+                break;
+            case KeyAction::DeleteDigit: break;
+        }
         if (reaches) codes.push_back(key.code);
     }
     return codes;
 }
 
-std::string KeyHint(ControlId id, std::string_view caption) {
-    const std::vector<std::int16_t> codes = KeysOf(id, caption);
+std::string KeyHint(ControlId id, const WindowOps& window) {
+    const std::vector<std::int16_t> codes = KeysOf(id, window);
     std::string hint(kHintLead);
     if (codes.empty()) return hint + std::string(kHintNone);
     for (std::size_t i = 0; i < codes.size(); ++i) {

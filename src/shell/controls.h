@@ -104,14 +104,18 @@ struct Key {
 std::span<const Key> Keys();
 const Key* KeyOf(std::int16_t code);
 
+// The Operator key that an operator character reaches: the first, by index, whose caption as the
+// window shows it is the key's caption. None for other keys, or when no caption matches.
+std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window);
+
 // How a key is written for the user: "Ctrl+U", "BackSpace", "Enter", "Esc", "u", "=".
 std::string KeyName(std::int16_t code);
 
-// The codes of the keys that do what a click on the control does, in table order. An Operator
-// key is reached by its caption, so the caption it shows decides which keys reach it.
-std::vector<std::int16_t> KeysOf(ControlId id, std::string_view caption = {});
+// The codes of the keys that do what a click on the control does, in table order. The operator
+// keys are found by the captions the window shows, as the dispatch finds them.
+std::vector<std::int16_t> KeysOf(ControlId id, const WindowOps& window);
 
 // The control's hint naming those keys, in Japanese: "キーボード: = または Enter".
-std::string KeyHint(ControlId id, std::string_view caption = {});
+std::string KeyHint(ControlId id, const WindowOps& window);
 
 }  // namespace tabulo

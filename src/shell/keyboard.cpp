@@ -19,11 +19,8 @@ void Calculator::Form_KeyPress(std::int16_t& KeyAscii) {
                 break;
             case KeyAction::OperatorByCaption:
                 // The operator keys are found by their captions, which the window shows.
-                for (std::int16_t index = 0; index <= 4; ++index) {
-                    if (window_.KeyCaption(KeyArray::Operator, index) == key->caption) {
-                        RunEvent(*this, {Control::Operator, index}, Event::Click);
-                        break;
-                    }
+                if (const auto index = OperatorOf(*key, window_)) {
+                    RunEvent(*this, {Control::Operator, *index}, Event::Click);
                 }
                 break;
             case KeyAction::DeleteDigit: engine.DeleteDigit(); break;

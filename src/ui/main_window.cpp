@@ -188,13 +188,11 @@ QObject* ObjectOf(const Controls& c, ControlId id) {
 }
 
 // Every key, icon and option button tells which keyboard key does what a click on it does.
-void ShowKeyHints(const Controls& c) {
+void ShowKeyHints(const Controls& c, const WindowOps& window) {
     for (const ControlId& id : AllControls()) {
         QObject* object = ObjectOf(c, id);
-        if (auto* button = qobject_cast<QAbstractButton*>(object)) {
-            button->setToolTip(QString::fromStdString(KeyHint(id, button->text().toStdString())));
-        } else if (auto* icon = qobject_cast<IconLabel*>(object)) {
-            icon->setToolTip(QString::fromStdString(KeyHint(id)));
+        if (qobject_cast<QAbstractButton*>(object) || qobject_cast<IconLabel*>(object)) {
+            static_cast<QWidget*>(object)->setToolTip(QString::fromStdString(KeyHint(id, window)));
         }
     }
 }
@@ -224,7 +222,7 @@ void MainWindow::Connect() {
             assert(connection && "every wired control has the signal of its event");
         }
     }
-    ShowKeyHints(c_);
+    ShowKeyHints(c_, ops_);
     // Selecting an option from the keyboard runs its click handler, as a click does.
     ops_.option_clicked = [this](OptionButton option) {
         RunEvent(calc_, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);

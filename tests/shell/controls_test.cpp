@@ -3,6 +3,7 @@
 // event apart, and the key hints name exactly the keys that do what a click does.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -117,38 +118,68 @@ TEST(Wiring, TheProbesTellEveryEventApart) {
 
 struct HintCase {
     ControlId id;
-    const char* caption;
     const char* hint;
 };
 
 TEST(KeyHints, NameTheKeysInJapanese) {
     const HintCase cases[] = {
-        {{Control::M, 1}, "M1", "キーボード: Ctrl+U"},
-        {{Control::M, 6}, "M6", "キーボード: Ctrl+Z"},
-        {{Control::Command3D, 1}, "RM", "キーボード: u"},
-        {{Control::Command3D, 4}, "RM", "キーボード: x"},
-        {{Control::Picture1}, "", "キーボード: なし"},
-        {{Control::Image1}, "", "キーボード: なし"},
-        {{Control::Value3D}, "Value(AC)", "キーボード: なし"},
-        {{Control::Comment3D}, "Comment", "キーボード: なし"},
-        {{Control::Number, 7}, "7", "キーボード: 7"},
-        {{Control::Number, 12}, "C", "キーボード: C"},
-        {{Control::Operator, 4}, "=", "キーボード: = または Enter"},
-        {{Control::Operator, 2}, "X", "キーボード: *"},
-        {{Control::Operator, 1}, "X", "キーボード: *"},  // a key follows its caption
-        {{Control::Operator, 0}, "", "キーボード: なし"},
-        {{Control::Decimal}, ".", "キーボード: ."},
-        {{Control::Percent}, "%", "キーボード: %"},
-        {{Control::Cancel}, "AC", "キーボード: Ctrl+A"},
-        {{Control::CancelEntry}, "C", "キーボード: Ctrl+C または Esc"},
-        {{Control::Dec}, "Dec", "キーボード: d"},
-        {{Control::Hexa}, "Hex", "キーボード: h"},
-        {{Control::MenuBar}, "", "キーボード: Ctrl+B"},
-        {{Control::SuperMenu}, "", "キーボード: Ctrl+S"},
-        {{Control::EndMenu2}, "", "キーボード: なし"},
+        {{Control::M, 1}, "キーボード: Ctrl+U"},
+        {{Control::M, 6}, "キーボード: Ctrl+Z"},
+        {{Control::Command3D, 1}, "キーボード: u"},
+        {{Control::Command3D, 4}, "キーボード: x"},
+        {{Control::Picture1}, "キーボード: なし"},
+        {{Control::Image1}, "キーボード: なし"},
+        {{Control::Value3D}, "キーボード: なし"},
+        {{Control::Comment3D}, "キーボード: なし"},
+        {{Control::Number, 7}, "キーボード: 7"},
+        {{Control::Number, 12}, "キーボード: C"},
+        {{Control::Operator, 0}, "キーボード: /"},
+        {{Control::Operator, 2}, "キーボード: *"},
+        {{Control::Operator, 4}, "キーボード: = または Enter"},
+        {{Control::Decimal}, "キーボード: ."},
+        {{Control::Percent}, "キーボード: %"},
+        {{Control::Cancel}, "キーボード: Ctrl+A"},
+        {{Control::CancelEntry}, "キーボード: Ctrl+C または Esc"},
+        {{Control::Dec}, "キーボード: d"},
+        {{Control::Hexa}, "キーボード: h"},
+        {{Control::MenuBar}, "キーボード: Ctrl+B"},
+        {{Control::SuperMenu}, "キーボード: Ctrl+S"},
+        {{Control::EndMenu2}, "キーボード: なし"},
+    };
+    const FakeWindow window;
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyHint(c.id, window), c.hint) << ControlName(c.id);
+    }
+}
+
+struct CaptionCase {
+    const char* name;
+    std::array<std::string, 5> captions;
+    std::array<const char*, 5> hints;  // of Operator(0..4)
+};
+
+// An operator character reaches the first key showing its caption, and the hints follow.
+TEST(KeyHints, FollowTheOperatorCaptionsTheWindowShows) {
+    const CaptionCase cases[] = {
+        {"as laid out",
+         {"/", "+", "X", "-", "="},
+         {"キーボード: /", "キーボード: +", "キーボード: *", "キーボード: -",
+          "キーボード: = または Enter"}},
+        {"plus and times swapped",
+         {"/", "X", "+", "-", "="},
+         {"キーボード: /", "キーボード: *", "キーボード: +", "キーボード: -",
+          "キーボード: = または Enter"}},
+        {"a caption twice",
+         {"X", "X", "+", "-", "?"},
+         {"キーボード: *", "キーボード: なし", "キーボード: +", "キーボード: -",
+          "キーボード: なし"}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(KeyHint(c.id, c.caption), c.hint) << ControlName(c.id);
+        FakeWindow window;
+        window.operator_captions = c.captions;
+        for (std::int16_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(KeyHint({Control::Operator, i}, window), c.hints[i]) << c.name << " " << i;
+        }
     }
 }
 
@@ -161,12 +192,11 @@ TEST(Keys, EachCodeHasOneActionAndNamesAControlThatHasAClick) {
         }
         EXPECT_EQ(KeyOf(key.code), &key);
     }
-}
-
-// The operator keys' captions as the window shows them.
-std::string CaptionOf(const ControlId& id) {
-    static const char* const kOperators[] = {"/", "+", "X", "-", "="};
-    return id.control == Control::Operator ? kOperators[id.index] : "";
+    const std::pair<std::int16_t, const char*> names[] = {
+        {1, "Ctrl+A"}, {8, "BackSpace"}, {13, "Enter"}, {27, "Esc"},        {26, "Ctrl+Z"},
+        {'u', "u"},    {'*', "*"},       {9, "U+0009"}, {0x3042, "U+3042"},
+    };
+    for (const auto& [code, name] : names) EXPECT_EQ(KeyName(code), name);
 }
 
 // Typing each key a hint names does exactly what a click on its control does, from every
@@ -174,8 +204,9 @@ std::string CaptionOf(const ControlId& id) {
 // no control stands for.
 TEST(KeyHints, NameExactlyTheKeysThatDoWhatAClickDoes) {
     std::map<std::int16_t, ControlId> hinted;
+    const FakeWindow window;
     for (const ControlId& id : AllControls()) {
-        for (std::int16_t code : KeysOf(id, CaptionOf(id))) {
+        for (std::int16_t code : KeysOf(id, window)) {
             EXPECT_EQ(hinted.count(code), 0u) << KeyName(code) << " hinted twice";
             hinted.emplace(code, id);
         }

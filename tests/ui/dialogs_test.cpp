@@ -384,13 +384,16 @@ private slots:
         QVERIFY(widget != nullptr);
         auto* button = qobject_cast<QAbstractButton*>(widget);
         QVERIFY(button != nullptr || qobject_cast<IconLabel*>(widget) != nullptr);
-        const QString caption = button ? button->text() : QString();
         const QString hint = widget->toolTip();
         QVERIFY(!hint.isEmpty());
         QVERIFY2(HasKana(hint), qPrintable(hint));
-        QCOMPARE(hint, QString::fromStdString(KeyHint(id, caption.toStdString())));
-        for (std::int16_t code : KeysOf(id, caption.toStdString())) {
+        QCOMPARE(hint, QString::fromStdString(KeyHint(id, w->ops())));
+        for (std::int16_t code : KeysOf(id, w->ops())) {
             QVERIFY2(hint.contains(QString::fromStdString(KeyName(code))), qPrintable(hint));
+        }
+        // The keys named are those of the caption shown: "=" is reached by = and Enter.
+        if (id.control == Control::Operator) {
+            QVERIFY2(hint.contains(button->text() == "X" ? "*" : button->text()), qPrintable(hint));
         }
     }
 
