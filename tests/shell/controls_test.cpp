@@ -193,8 +193,8 @@ TEST(Keys, EachCodeHasOneActionAndNamesAControlThatHasAClick) {
         EXPECT_EQ(KeyOf(key.code), &key);
     }
     const std::pair<std::int16_t, const char*> names[] = {
-        {1, "Ctrl+A"}, {8, "BackSpace"}, {13, "Enter"}, {27, "Esc"},        {26, "Ctrl+Z"},
-        {'u', "u"},    {'*', "*"},       {9, "U+0009"}, {0x3042, "U+3042"},
+        {1, "Ctrl+A"}, {8, "BackSpace"}, {13, "Enter"}, {27, "Esc"},     {26, "Ctrl+Z"},
+        {'u', "u"},    {'*', "*"},       {9, "Ctrl+I"}, {127, "U+007F"}, {0x3042, "U+3042"},
     };
     for (const auto& [code, name] : names) EXPECT_EQ(KeyName(code), name);
 }
