@@ -6,7 +6,7 @@
 namespace tabulo::ui {
 
 AboutWindow::AboutWindow(QWidget* main_window)
-    : QWidget(main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    : QDialog(main_window, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowCloseButtonHint) {
     setObjectName("frmAbouts");
     setWindowTitle("Tabulo Version");
@@ -46,7 +46,19 @@ AboutWindow::AboutWindow(QWidget* main_window)
     QPalette palette = command1_->palette();
     palette.setColor(QPalette::Button, kLightGrey);
     command1_->setPalette(palette);
+    // Enter presses OK wherever the focus is in the window.
+    command1_->setDefault(true);
     connect(command1_, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void AboutWindow::reject() { hide(); }
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Shown from the main window's menu, it takes the keyboard at once, so Enter and Esc reach it.
+    raise();
+    activateWindow();
+    command1_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 }  // namespace tabulo::ui

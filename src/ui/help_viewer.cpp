@@ -1,7 +1,10 @@
 #include "ui/help_viewer.h"
 
+#include <QAction>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/pictures.h"
@@ -10,12 +13,22 @@ namespace tabulo::ui {
 namespace {
 
 constexpr qint64 kLargestHelpFile = 4 * 1024 * 1024;
+constexpr char kContents[] = "contents";
+// Space between the text and the viewer's edges, in device-independent pixels.
+constexpr int kTextMargin = 12;
 
 QString ErrorPage(const QString& file, const QString& reason) {
     return QString(
                "<html><head><title>ヘルプ</title></head><body>"
                "<h2>ヘルプファイルを開けません</h2><p>%1</p><p>%2</p></body></html>")
         .arg(file.toHtmlEscaped(), reason.toHtmlEscaped());
+}
+
+QToolButton* ButtonFor(QAction* action, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setDefaultAction(action);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return button;
 }
 
 }  // namespace
@@ -29,10 +42,41 @@ HelpViewer::HelpViewer(QWidget* main_window) : QWidget(main_window, Qt::Window) 
     browser_ = new HelpBrowser(this);
     browser_->setOpenLinks(false);
     browser_->setOpenExternalLinks(false);
+
+    // Window-wide shortcuts: the browser's own Alt+arrow keys would walk its empty history.
+    back_ = new QAction(QIcon::fromTheme("go-previous"), "戻る", this);
+    back_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    back_->setToolTip("前のトピックへ戻る (Alt+←)");
+    forward_ = new QAction(QIcon::fromTheme("go-next"), "進む", this);
+    forward_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    forward_->setToolTip("次のトピックへ進む (Alt+→)");
+    auto* close = new QAction("閉じる", this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    for (QAction* action : {back_, forward_, close}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    connect(back_, &QAction::triggered, this, &HelpViewer::Back);
+    connect(forward_, &QAction::triggered, this, &HelpViewer::Forward);
+    connect(close, &QAction::triggered, this, &QWidget::close);
+
+    back_button_ = ButtonFor(back_, this);
+    back_button_->setObjectName("HelpBack");
+    forward_button_ = ButtonFor(forward_, this);
+    forward_button_->setObjectName("HelpForward");
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(kTextMargin / 2, kTextMargin / 2, kTextMargin / 2, 0);
+    buttons->addWidget(back_button_);
+    buttons->addWidget(forward_button_);
+    buttons->addStretch();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kTextMargin / 2);
+    layout->addLayout(buttons);
     layout->addWidget(browser_);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    Show(kContents);
 }
 
 void HelpViewer::Open(std::int16_t /*command*/, const QString& help_file) {
@@ -46,11 +90,19 @@ void HelpViewer::Open(std::int16_t /*command*/, const QString& help_file) {
         } else {
             browser_->setHtml(QString::fromUtf8(file.readAll()));
         }
+        browser_->document()->setDocumentMargin(kTextMargin);
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? "TBL.HLP" : title);
+        earlier_.clear();
+        later_.clear();
+        topic_.clear();
     }
     browser_->verticalScrollBar()->setValue(0);
-    browser_->scrollToAnchor("contents");
+    if (topic_ != kContents) {
+        GoTo(kContents);
+    } else {
+        Show(kContents);
+    }
     show();
     raise();
     activateWindow();
@@ -59,8 +111,33 @@ void HelpViewer::Open(std::int16_t /*command*/, const QString& help_file) {
 void HelpViewer::FollowLink(const QUrl& link) {
     // Only links to the document's own topics are followed; nothing else is ever opened.
     if (link.scheme().isEmpty() && link.path().isEmpty() && link.hasFragment()) {
-        browser_->scrollToAnchor(link.fragment());
+        GoTo(link.fragment());
     }
+}
+
+void HelpViewer::GoTo(const QString& anchor) {
+    if (!topic_.isEmpty() && topic_ != anchor) earlier_ << topic_;
+    later_.clear();
+    Show(anchor);
+}
+
+void HelpViewer::Back() {
+    if (earlier_.isEmpty()) return;
+    later_ << topic_;
+    Show(earlier_.takeLast());
+}
+
+void HelpViewer::Forward() {
+    if (later_.isEmpty()) return;
+    earlier_ << topic_;
+    Show(later_.takeLast());
+}
+
+void HelpViewer::Show(const QString& anchor) {
+    topic_ = anchor;
+    browser_->scrollToAnchor(anchor);
+    back_->setEnabled(!earlier_.isEmpty());
+    forward_->setEnabled(!later_.isEmpty());
 }
 
 }  // namespace tabulo::ui

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
 #include <cstdint>
+
+class QAction;
+class QToolButton;
 
 namespace tabulo::ui {
 
@@ -25,12 +29,28 @@ public:
     void Open(std::int16_t command, const QString& help_file);
 
     HelpBrowser* browser() const { return browser_; }
+    // Back to the topic shown before (Alt+Left), and forward again (Alt+Right).
+    QToolButton* backButton() const { return back_button_; }
+    QToolButton* forwardButton() const { return forward_button_; }
+    // The topic shown: the anchor it was reached by.
+    const QString& topic() const { return topic_; }
 
 private:
     void FollowLink(const QUrl& link);
+    void GoTo(const QString& anchor);
+    void Back();
+    void Forward();
+    void Show(const QString& anchor);
 
     HelpBrowser* browser_;
+    QAction* back_;
+    QAction* forward_;
+    QToolButton* back_button_;
+    QToolButton* forward_button_;
     QString file_;
+    QString topic_;
+    QStringList earlier_;  // the topics before this one, the last the most recent
+    QStringList later_;    // the topics gone back from, the last the nearest
 };
 
 }  // namespace tabulo::ui

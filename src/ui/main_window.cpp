@@ -5,7 +5,9 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
+#include <cassert>
 
+#include "shell/controls.h"
 #include "ui/accessibility.h"
 #include "ui/key_preview.h"
 #include "ui/layout.h"
@@ -150,58 +152,81 @@ void MainWindow::BuildMemoryColumn() {
     for (QLineEdit* comment : c_.Text) comment->raise();
 }
 
+namespace {
+
+// The widget or menu item of a control.
+QObject* ObjectOf(const Controls& c, ControlId id) {
+    const auto i = static_cast<std::size_t>(id.index);
+    switch (id.control) {
+        case Control::Readout: return c.Readout;
+        case Control::Picture1: return c.Picture1;
+        case Control::Image1: return c.Image1;
+        case Control::Number: return c.Number.at(i);
+        case Control::Operator: return c.Operator.at(i);
+        case Control::Decimal: return c.Decimal;
+        case Control::Percent: return c.Percent;
+        case Control::Cancel: return c.Cancel;
+        case Control::CancelEntry: return c.CancelEntry;
+        case Control::Dec: return c.Dec;
+        case Control::Hexa: return c.Hexa;
+        case Control::M: return c.M.at(i - 1);
+        case Control::Command3D: return c.Recall.at(i - 1);
+        case Control::Memory: return c.Memory.at(i - 1);
+        case Control::Value3D: return c.Value3D;
+        case Control::Comment3D: return c.Comment3D;
+        case Control::SuperMenu: return c.SuperMenu;
+        case Control::MiniSaizeMenu: return c.MiniSaizeMenu;
+        case Control::HalfMenu: return c.HalfMenu;
+        case Control::CommentMenu: return c.CommentMenu;
+        case Control::GeneralSaizeMenu: return c.GeneralSaizeMenu;
+        case Control::MenuBar: return c.MenuBar;
+        case Control::EndMenu2: return c.EndMenu2;
+        case Control::HelpMenu: return c.HelpMenu;
+        case Control::VerjonMenu: return c.VerjonMenu;
+    }
+    return nullptr;
+}
+
+// Every key, icon and option button tells which keyboard key does what a click on it does.
+void ShowKeyHints(const Controls& c, const WindowOps& window) {
+    for (const ControlId& id : AllControls()) {
+        QObject* object = ObjectOf(c, id);
+        if (qobject_cast<QAbstractButton*>(object) || qobject_cast<IconLabel*>(object)) {
+            static_cast<QWidget*>(object)->setToolTip(QString::fromStdString(KeyHint(id, window)));
+        }
+    }
+}
+
+}  // namespace
+
 void MainWindow::Connect() {
-    Engine& engine = calc_.engine;
-    MemoryBank& memory = calc_.memory;
-    for (std::size_t i = 0; i < c_.Number.size(); ++i) {
-        const auto index = static_cast<std::int16_t>(i);
-        connect(c_.Number[i], &QPushButton::clicked, this,
-                [&engine, index] { engine.Number_Click(index); });
+    for (const Wire& wire : Wiring()) {
+        for (auto i = FirstIndex(wire.control); i <= LastIndex(wire.control); ++i) {
+            const ControlId id{wire.control, i};
+            QObject* object = ObjectOf(c_, id);
+            const auto run = [this, &wire, i] { wire.run(calc_, i, Label::Readout); };
+            QMetaObject::Connection connection;
+            if (wire.event == Event::DragDrop) {
+                connection =
+                    connect(qobject_cast<NumberLabel*>(object), &NumberLabel::dropped, this,
+                            [this, &wire, i](Label source) { wire.run(calc_, i, source); });
+            } else if (auto* icon = qobject_cast<IconLabel*>(object)) {
+                connection = wire.event == Event::Click
+                                 ? connect(icon, &IconLabel::clicked, this, run)
+                                 : connect(icon, &IconLabel::doubleClicked, this, run);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(object)) {
+                connection = connect(button, &QAbstractButton::clicked, this, run);
+            } else if (auto* item = qobject_cast<QAction*>(object)) {
+                connection = connect(item, &QAction::triggered, this, run);
+            }
+            assert(connection && "every wired control has the signal of its event");
+        }
     }
-    for (std::size_t i = 0; i < c_.Operator.size(); ++i) {
-        const auto index = static_cast<std::int16_t>(i);
-        connect(c_.Operator[i], &QPushButton::clicked, this,
-                [&engine, index] { engine.Operator_Click(index); });
-    }
-    connect(c_.Decimal, &QPushButton::clicked, this, [&engine] { engine.Decimal_Click(); });
-    connect(c_.Percent, &QPushButton::clicked, this, [&engine] { engine.Percent_Click(); });
-    connect(c_.Cancel, &QPushButton::clicked, this, [&engine] { engine.Cancel_Click(); });
-    connect(c_.CancelEntry, &QPushButton::clicked, this, [&engine] { engine.CancelEntry_Click(); });
-    connect(c_.Dec, &QRadioButton::clicked, this,
-            [this] { calc_.Option_Click(OptionButton::Dec); });
-    connect(c_.Hexa, &QRadioButton::clicked, this,
-            [this] { calc_.Option_Click(OptionButton::Hexa); });
-    ops_.option_clicked = [this](OptionButton option) { calc_.Option_Click(option); };
-
-    for (std::size_t i = 0; i < 6; ++i) {
-        const int n = static_cast<int>(i) + 1;
-        connect(c_.M[i], &QPushButton::clicked, this, [&memory, n] { memory.M_Click(n); });
-        connect(c_.Recall[i], &QPushButton::clicked, this,
-                [&memory, n] { memory.Command3D_Click(n); });
-        connect(c_.Memory[i], &NumberLabel::dropped, this,
-                [&memory, n](Label source) { memory.Memory_DragDrop(n, source); });
-    }
-    connect(c_.Readout, &NumberLabel::dropped, this,
-            [&memory](Label source) { memory.Readout_DragDrop(source); });
-    connect(c_.Value3D, &QPushButton::clicked, this, [&memory] { memory.Value3D_Click(); });
-    connect(c_.Comment3D, &QPushButton::clicked, this, [&memory] { memory.Comment3D_Click(); });
-    connect(c_.Picture1, &IconLabel::clicked, this, [&memory] { memory.Picture1_Click(); });
-    connect(c_.Picture1, &IconLabel::doubleClicked, this,
-            [&memory] { memory.Picture1_DblClick(); });
-    connect(c_.Image1, &IconLabel::clicked, this, [&memory] { memory.Image1_Click(); });
-    connect(c_.Image1, &IconLabel::doubleClicked, this, [&memory] { memory.Image1_DblClick(); });
-
-    Calculator& calc = calc_;
-    connect(c_.SuperMenu, &QAction::triggered, this, [&calc] { calc.SuperMenu_Click(); });
-    connect(c_.MiniSaizeMenu, &QAction::triggered, this, [&calc] { calc.MiniSaizeMenu_Click(); });
-    connect(c_.HalfMenu, &QAction::triggered, this, [&calc] { calc.HalfMenu_Click(); });
-    connect(c_.CommentMenu, &QAction::triggered, this, [&calc] { calc.CommentMenu_Click(); });
-    connect(c_.GeneralSaizeMenu, &QAction::triggered, this,
-            [&calc] { calc.GeneralSaizeMenu_Click(); });
-    connect(c_.MenuBar, &QAction::triggered, this, [&calc] { calc.MenuBar_Click(); });
-    connect(c_.EndMenu2, &QAction::triggered, this, [&calc] { calc.EndMenu2_Click(); });
-    connect(c_.HelpMenu, &QAction::triggered, this, [&calc] { calc.HelpMenu_Click(); });
-    connect(c_.VerjonMenu, &QAction::triggered, this, [&calc] { calc.VerjonMenu_Click(); });
+    ShowKeyHints(c_, ops_);
+    // Selecting an option from the keyboard runs its click handler, as a click does.
+    ops_.option_clicked = [this](OptionButton option) {
+        RunEvent(calc_, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);
+    };
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -57,9 +58,29 @@ std::string QtWindowOps::KeyCaption(KeyArray keys, std::int16_t index) const {
 
 void QtWindowOps::FocusEquals() { controls().Operator[4]->setFocus(Qt::OtherFocusReason); }
 
+namespace {
+
+// The width a window manager needs to draw a title whole: the text in a bold title font a size
+// above the application's, beside the window icon and up to three title-bar buttons.
+int TitleBarWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * 2 * metrics.height();
+}
+
+}  // namespace
+
 void QtWindowOps::ShowMessage(std::string_view text, Icon icon) {
     QMessageBox box(MessageIcon(icon), window_.windowTitle(), Q(text), QMessageBox::Ok, &window_);
     box.setWindowModality(Qt::ApplicationModal);
+    // The title shows the mode, so a short message must not make the box too narrow for it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed,
+                                      QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -67,7 +67,9 @@ std::int16_t CodeOfKeyName(std::string_view name) {
 
 }  // namespace
 
-void Session::type(std::string_view keys) {
+void Session::type(std::string_view keys) { Type(calc, keys); }
+
+void Type(Calculator& calc, std::string_view keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::int16_t code = static_cast<unsigned char>(keys[i]);
         if (keys[i] == '<') {

@@ -31,6 +31,9 @@ public:
     Calculator calc{window};
 };
 
+// Types keys, written as for Session::type, into a calculator on any window.
+void Type(Calculator& calc, std::string_view keys);
+
 void PrintTo(const Value& value, std::ostream* os);
 
 }  // namespace tabulo

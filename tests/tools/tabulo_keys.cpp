@@ -11,14 +11,13 @@
 //   CLICK:<control>                a click on any other control, by name (CLICK:Number(12))
 // Typed keys reach the calculator only while key preview is on, as in the window.
 // Each session writes one JSON object on a line of its own.
-#include <functional>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <vector>
 
+#include "shell/controls.h"
 #include "support/session.h"
 
 namespace tabulo {
@@ -75,8 +74,6 @@ std::optional<Label> LabelNamed(std::string_view name) {
 
 class Driver {
 public:
-    Driver() { BuildControls(); }
-
     // Runs one token; false when it is not understood.
     bool Run(const std::string& token) {
         if (auto code = TypedCode(token)) {
@@ -91,17 +88,13 @@ public:
         }
         if (token.starts_with("DROP:")) return Drop(token.substr(5));
         if (token.starts_with("CLICK:")) {
-            auto it = controls_.find(token.substr(6));
-            if (it == controls_.end()) return false;
-            it->second();
-            return true;
+            const auto control = ControlNamed(std::string_view(token).substr(6));
+            return control && RunEvent(s_.calc, *control, Event::Click);
         }
-        auto& memory = s_.calc.memory;
-        if (token == "COPY") return memory.Picture1_Click(), true;
-        if (token == "PASTE") return memory.Image1_Click(), true;
-        // The window delivers the click before the double click.
-        if (token == "DBLCOPY") return memory.Picture1_Click(), memory.Picture1_DblClick(), true;
-        if (token == "DBLPASTE") return memory.Image1_Click(), memory.Image1_DblClick(), true;
+        if (token == "COPY") return Click(Control::Picture1, false);
+        if (token == "PASTE") return Click(Control::Image1, false);
+        if (token == "DBLCOPY") return Click(Control::Picture1, true);
+        if (token == "DBLPASTE") return Click(Control::Image1, true);
         return false;
     }
 
@@ -140,68 +133,28 @@ private:
         return std::nullopt;
     }
 
+    // The window delivers the click of a double click before the double click itself.
+    bool Click(Control icon, bool twice) {
+        RunEvent(s_.calc, {icon}, Event::Click);
+        if (twice) RunEvent(s_.calc, {icon}, Event::DblClick);
+        return true;
+    }
+
     bool Drop(const std::string& route) {
         const std::size_t colon = route.find(':');
         if (colon == std::string::npos) return false;
         const auto source = LabelNamed(route.substr(0, colon));
-        const auto target = LabelNamed(route.substr(colon + 1));
-        if (!source || !target) return false;
-        // A drag of the display starts only while its drag mode is automatic.
-        if (*source == Label::Readout && s_.window.readout_drag != DragMode::Automatic) return true;
-        if (*target == Label::Readout) {
-            s_.calc.memory.Readout_DragDrop(*source);
-        } else {
-            s_.calc.memory.Memory_DragDrop(static_cast<int>(*target), *source);
-        }
-        return true;
-    }
-
-    void BuildControls() {
-        Calculator& c = s_.calc;
-        Engine& e = c.engine;
-        MemoryBank& m = c.memory;
-        for (std::int16_t i = 0; i < 16; ++i) {
-            controls_["Number(" + std::to_string(i) + ")"] = [&e, i] { e.Number_Click(i); };
-        }
-        for (std::int16_t i = 0; i < 5; ++i) {
-            controls_["Operator(" + std::to_string(i) + ")"] = [&e, i] { e.Operator_Click(i); };
-        }
-        const int recall_buttons[] = {1, 2, 3, 10, 11, 12};
-        for (int n = 1; n <= 6; ++n) {
-            std::string store = "M";
-            store += std::to_string(n);
-            std::string recall = "Command3D";
-            recall += std::to_string(recall_buttons[n - 1]);
-            controls_[store] = [&m, n] { m.M_Click(n); };
-            controls_[recall] = [&m, n] { m.Command3D_Click(n); };
-        }
-        FakeWindow& w = s_.window;
-        const std::map<std::string, std::function<void()>> named = {
-            {"Decimal", [&e] { e.Decimal_Click(); }},
-            {"Percent", [&e] { e.Percent_Click(); }},
-            {"Cancel", [&e] { e.Cancel_Click(); }},
-            {"CancelEntry", [&e] { e.CancelEntry_Click(); }},
-            {"Dec", [&w] { w.SelectOption(OptionButton::Dec); }},
-            {"Hexa", [&w] { w.SelectOption(OptionButton::Hexa); }},
-            {"Value3D", [&m] { m.Value3D_Click(); }},
-            {"Comment3D", [&m] { m.Comment3D_Click(); }},
-            {"Picture1", [&m] { m.Picture1_Click(); }},
-            {"Image1", [&m] { m.Image1_Click(); }},
-            {"SuperMenu", [&c] { c.SuperMenu_Click(); }},
-            {"MiniSaizeMenu", [&c] { c.MiniSaizeMenu_Click(); }},
-            {"HalfMenu", [&c] { c.HalfMenu_Click(); }},
-            {"CommentMenu", [&c] { c.CommentMenu_Click(); }},
-            {"GeneralSaizeMenu", [&c] { c.GeneralSaizeMenu_Click(); }},
-            {"MenuBar", [&c] { c.MenuBar_Click(); }},
-            {"HelpMenu", [&c] { c.HelpMenu_Click(); }},
-            {"VerjonMenu", [&c] { c.VerjonMenu_Click(); }},
-            {"EndMenu2", [&c] { c.EndMenu2_Click(); }},
-        };
-        controls_.insert(named.begin(), named.end());
+        const auto target = ControlNamed(route.substr(colon + 1));
+        if (!source || !target || !WireOf(target->control, Event::DragDrop)) return false;
+        // A label is dragged only while its drag mode is automatic: the display's mode is what
+        // the handlers last set, the memory labels' never changes.
+        const DragMode mode =
+            *source == Label::Readout ? s_.window.readout_drag : DragMode::Automatic;
+        if (mode != DragMode::Automatic) return true;
+        return RunEvent(s_.calc, *target, Event::DragDrop, *source);
     }
 
     Session s_;
-    std::map<std::string, std::function<void()>> controls_;
 };
 
 }  // namespace

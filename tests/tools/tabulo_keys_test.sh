@@ -43,6 +43,11 @@ check 'CLICK:Number(12) CLICK:Hexa CLICK:Number(12)' '"readout":"C."'
 check '5 DROP:Readout:Memory1' '"memories":["5.","0.","0.","0.","0.","0."]'
 check '5 Ctrl+G DROP:Readout:Memory1' '"memories":["0.","0.","0.","0.","0.","0."]'
 check '5 Ctrl+G DROP:Memory2:Readout' '"readout":"0."'
+check 'Ctrl+A 4 Ctrl+X Ctrl+A CLICK:Command3D10' '"readout":"4."'
+check '5 0 CLICK:Percent' '"readout":"0.5"'
+check '7 CLICK:HalfMenu DROP:Readout:Memory1 CLICK:GeneralSaizeMenu DROP:Readout:Memory2' '"memories":["0.","7.","0.","0.","0.","0."]'
+check '1 2 DROP:Readout:Value3D' '"error":"unknown token: DROP:Readout:Value3D"'
+check '1 2 CLICK:Memory1' '"error":"unknown token: CLICK:Memory1"'
 check '1 2 ??? 3' '"error":"unknown token: ???"'
 
 # Several sessions, one line each, each from a fresh start.

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's controls as data: which event of which control runs which handler (the
+// wiring), and which typed character stands for which control (the keys).
+//
+// The window connects its widgets from the wiring, the keyboard dispatch runs the keys, and the
+// key hints of the controls are written from the same keys, so none of them can drift apart.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/window_ops.h"
+
+namespace tabulo {
+
+class Calculator;
+
+// The controls that have a handler. Arrays and series share one entry: Number(0..15),
+// Operator(0..4), and per register 1..6 the store key M, the recall key Command3D and the label
+// Memory.
+enum class Control : std::int8_t {
+    Readout,
+    Picture1,
+    Image1,
+    Number,
+    Operator,
+    Decimal,
+    Percent,
+    Cancel,
+    CancelEntry,
+    Dec,
+    Hexa,
+    M,
+    Command3D,
+    Memory,
+    Value3D,
+    Comment3D,
+    SuperMenu,
+    MiniSaizeMenu,
+    HalfMenu,
+    CommentMenu,
+    GeneralSaizeMenu,
+    MenuBar,
+    EndMenu2,
+    HelpMenu,
+    VerjonMenu,
+};
+
+// One control: an index within Number or Operator, a register 1..6 for M, Command3D and Memory,
+// 0 for every other control.
+struct ControlId {
+    Control control;
+    std::int16_t index = 0;
+    bool operator==(const ControlId&) const = default;
+};
+
+// The first and the last index of a control: 0..15 for Number, 1..6 for a register, 0..0 alone.
+std::int16_t FirstIndex(Control control);
+std::int16_t LastIndex(Control control);
+
+// Every control one by one, in the order of the Control enumeration.
+std::vector<ControlId> AllControls();
+
+// The window's name of a control: "Number(12)", "M3", "Command3D10" (register 4), "Memory2".
+std::string ControlName(ControlId id);
+std::optional<ControlId> ControlNamed(std::string_view name);
+
+enum class Event : std::int8_t { Click, DblClick, DragDrop };
+
+// An event of a control (of each member of an array or series) and the handler it runs. For a
+// drop the source is the dragged label; other events ignore it.
+struct Wire {
+    Control control;
+    Event event;
+    const char* handler;  // the handler's name, for messages
+    void (*run)(Calculator& calc, std::int16_t index, Label source);
+};
+
+std::span<const Wire> Wiring();
+const Wire* WireOf(Control control, Event event);
+
+// Runs the handler of an event of a control; false when that event of that control has none.
+bool RunEvent(Calculator& calc, ControlId id, Event event, Label source = Label::Readout);
+
+// What a typed character does.
+enum class KeyAction : std::int8_t {
+    Click,              // runs the click handler of the control
+    Select,             // selects the option button, which runs its click handler
+    OperatorByCaption,  // runs the first Operator key, by index, whose caption is the text
+    DeleteDigit,        // removes the last digit typed; no control does this
+};
+
+struct Key {
+    std::int16_t code;  // the character code as the window delivers it
+    KeyAction action;
+    ControlId control;         // for Click and Select
+    const char* caption = "";  // for OperatorByCaption
+};
+
+std::span<const Key> Keys();
+const Key* KeyOf(std::int16_t code);
+
+// The Operator key that an operator character reaches: the first, by index, whose caption as the
+// window shows it is the key's caption. None for other keys, or when no caption matches.
+std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window);
+
+// How a key is written for the user: "Ctrl+U", "BackSpace", "Enter", "Esc", "u", "=".
+std::string KeyName(std::int16_t code);
+
+// The codes of the keys that do what a click on the control does, in table order. The operator
+// keys are found by the captions the window shows, as the dispatch finds them.
+std::vector<std::int16_t> KeysOf(ControlId id, const WindowOps& window);
+
+// The control's hint naming those keys, in Japanese: "キーボード: = または Enter".
+std::string KeyHint(ControlId id, const WindowOps& window);
+
+}  // namespace tabulo

@@ -1,0 +1,245 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The wiring and the key table: every control is wired to its handler, the probes tell every
+// event apart, and the key hints name exactly the keys that do what a click does.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/controls.h"
+#include "support/probes.h"
+#include "support/session.h"
+
+namespace tabulo {
+namespace {
+
+using Events = std::set<Event>;
+
+// The events each control has, as the window's design lists them.
+const std::map<Control, Events>& DesignedEvents() {
+    static const std::map<Control, Events> events = {
+        {Control::Readout, {Event::DragDrop}},
+        {Control::Picture1, {Event::Click, Event::DblClick}},
+        {Control::Image1, {Event::Click, Event::DblClick}},
+        {Control::Number, {Event::Click}},
+        {Control::Operator, {Event::Click}},
+        {Control::Decimal, {Event::Click}},
+        {Control::Percent, {Event::Click}},
+        {Control::Cancel, {Event::Click}},
+        {Control::CancelEntry, {Event::Click}},
+        {Control::Dec, {Event::Click}},
+        {Control::Hexa, {Event::Click}},
+        {Control::M, {Event::Click}},
+        {Control::Command3D, {Event::Click}},
+        {Control::Memory, {Event::DragDrop}},
+        {Control::Value3D, {Event::Click}},
+        {Control::Comment3D, {Event::Click}},
+        {Control::SuperMenu, {Event::Click}},
+        {Control::MiniSaizeMenu, {Event::Click}},
+        {Control::HalfMenu, {Event::Click}},
+        {Control::CommentMenu, {Event::Click}},
+        {Control::GeneralSaizeMenu, {Event::Click}},
+        {Control::MenuBar, {Event::Click}},
+        {Control::EndMenu2, {Event::Click}},
+        {Control::HelpMenu, {Event::Click}},
+        {Control::VerjonMenu, {Event::Click}},
+    };
+    return events;
+}
+
+TEST(Wiring, EveryControlHasExactlyItsDesignedEvents) {
+    std::map<Control, Events> wired;
+    for (const Wire& wire : Wiring()) {
+        EXPECT_TRUE(wired[wire.control].insert(wire.event).second)
+            << wire.handler << " is wired twice";
+        EXPECT_NE(wire.run, nullptr) << wire.handler;
+    }
+    EXPECT_EQ(wired, DesignedEvents());
+    for (const ControlId& id : AllControls()) {
+        EXPECT_EQ(wired.count(id.control), 1u) << ControlName(id) << " has no handler";
+    }
+}
+
+struct NameCase {
+    ControlId id;
+    const char* name;
+};
+
+TEST(Wiring, ControlsGoByTheWindowsNames) {
+    const NameCase cases[] = {
+        {{Control::Number, 0}, "Number(0)"},      {{Control::Number, 15}, "Number(15)"},
+        {{Control::Operator, 4}, "Operator(4)"},  {{Control::M, 1}, "M1"},
+        {{Control::Command3D, 3}, "Command3D3"},  {{Control::Command3D, 4}, "Command3D10"},
+        {{Control::Command3D, 6}, "Command3D12"}, {{Control::Memory, 6}, "Memory6"},
+        {{Control::Readout}, "Readout"},          {{Control::VerjonMenu}, "VerjonMenu"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ControlName(c.id), c.name);
+        EXPECT_EQ(ControlNamed(c.name), c.id) << c.name;
+    }
+    for (const char* unknown : {"Number(16)", "Number(-1)", "Operator(5)", "M0", "M7", "Command3D4",
+                                "Memory", "Number", "readout", "Text1", "Frame3D1", ""}) {
+        EXPECT_FALSE(ControlNamed(unknown).has_value()) << unknown;
+    }
+    // Every control, once, and each name leads back to it.
+    std::set<std::string> names;
+    for (const ControlId& id : AllControls()) {
+        EXPECT_TRUE(names.insert(ControlName(id)).second) << ControlName(id);
+        EXPECT_EQ(ControlNamed(ControlName(id)), id);
+    }
+    EXPECT_EQ(names.size(), 16u + 5u + 3u * 6u + 20u);
+}
+
+// What makes the window's wiring test able to fail: from one probe or another, each event
+// leaves a different outcome from every other event and from no event at all.
+TEST(Wiring, TheProbesTellEveryEventApart) {
+    const std::vector<EventCase> events = AllEvents();
+    std::vector<std::vector<Outcome>> outcomes;  // [probe][event]; the last is no event
+    for (const Probe& probe : Probes()) {
+        std::vector<Outcome> row;
+        for (const EventCase& event : events) row.push_back(ExpectedOutcome(probe, event));
+        Session idle;
+        Prepare(idle, probe);
+        row.push_back(OutcomeOf(idle));
+        outcomes.push_back(std::move(row));
+    }
+    for (std::size_t a = 0; a < events.size(); ++a) {
+        for (std::size_t b = a + 1; b <= events.size(); ++b) {
+            bool told_apart = false;
+            for (const auto& row : outcomes) told_apart = told_apart || !(row[a] == row[b]);
+            EXPECT_TRUE(told_apart) << events[a].Name() << " and "
+                                    << (b < events.size() ? events[b].Name() : "no event");
+        }
+    }
+}
+
+struct HintCase {
+    ControlId id;
+    const char* hint;
+};
+
+TEST(KeyHints, NameTheKeysInJapanese) {
+    const HintCase cases[] = {
+        {{Control::M, 1}, "キーボード: Ctrl+U"},
+        {{Control::M, 6}, "キーボード: Ctrl+Z"},
+        {{Control::Command3D, 1}, "キーボード: u"},
+        {{Control::Command3D, 4}, "キーボード: x"},
+        {{Control::Picture1}, "キーボード: なし"},
+        {{Control::Image1}, "キーボード: なし"},
+        {{Control::Value3D}, "キーボード: なし"},
+        {{Control::Comment3D}, "キーボード: なし"},
+        {{Control::Number, 7}, "キーボード: 7"},
+        {{Control::Number, 12}, "キーボード: C"},
+        {{Control::Operator, 0}, "キーボード: /"},
+        {{Control::Operator, 2}, "キーボード: *"},
+        {{Control::Operator, 4}, "キーボード: = または Enter"},
+        {{Control::Decimal}, "キーボード: ."},
+        {{Control::Percent}, "キーボード: %"},
+        {{Control::Cancel}, "キーボード: Ctrl+A"},
+        {{Control::CancelEntry}, "キーボード: Ctrl+C または Esc"},
+        {{Control::Dec}, "キーボード: d"},
+        {{Control::Hexa}, "キーボード: h"},
+        {{Control::MenuBar}, "キーボード: Ctrl+B"},
+        {{Control::SuperMenu}, "キーボード: Ctrl+S"},
+        {{Control::EndMenu2}, "キーボード: なし"},
+    };
+    const FakeWindow window;
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyHint(c.id, window), c.hint) << ControlName(c.id);
+    }
+}
+
+struct CaptionCase {
+    const char* name;
+    std::array<std::string, 5> captions;
+    std::array<const char*, 5> hints;  // of Operator(0..4)
+};
+
+// An operator character reaches the first key showing its caption, and the hints follow.
+TEST(KeyHints, FollowTheOperatorCaptionsTheWindowShows) {
+    const CaptionCase cases[] = {
+        {"as laid out",
+         {"/", "+", "X", "-", "="},
+         {"キーボード: /", "キーボード: +", "キーボード: *", "キーボード: -",
+          "キーボード: = または Enter"}},
+        {"plus and times swapped",
+         {"/", "X", "+", "-", "="},
+         {"キーボード: /", "キーボード: *", "キーボード: +", "キーボード: -",
+          "キーボード: = または Enter"}},
+        {"a caption twice",
+         {"X", "X", "+", "-", "?"},
+         {"キーボード: *", "キーボード: なし", "キーボード: +", "キーボード: -",
+          "キーボード: なし"}},
+    };
+    for (const auto& c : cases) {
+        FakeWindow window;
+        window.operator_captions = c.captions;
+        for (std::int16_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(KeyHint({Control::Operator, i}, window), c.hints[i]) << c.name << " " << i;
+        }
+    }
+}
+
+TEST(Keys, EachCodeHasOneActionAndNamesAControlThatHasAClick) {
+    std::set<std::int16_t> codes;
+    for (const Key& key : Keys()) {
+        EXPECT_TRUE(codes.insert(key.code).second) << KeyName(key.code) << " twice";
+        if (key.action == KeyAction::Click || key.action == KeyAction::Select) {
+            EXPECT_NE(WireOf(key.control.control, Event::Click), nullptr) << KeyName(key.code);
+        }
+        EXPECT_EQ(KeyOf(key.code), &key);
+    }
+    const std::pair<std::int16_t, const char*> names[] = {
+        {1, "Ctrl+A"}, {8, "BackSpace"}, {13, "Enter"}, {27, "Esc"},     {26, "Ctrl+Z"},
+        {'u', "u"},    {'*', "*"},       {9, "Ctrl+I"}, {127, "U+007F"}, {0x3042, "U+3042"},
+    };
+    for (const auto& [code, name] : names) EXPECT_EQ(KeyName(code), name);
+}
+
+// Typing each key a hint names does exactly what a click on its control does, from every
+// probe; and every other character does nothing but what no key does, Backspace aside, which
+// no control stands for.
+TEST(KeyHints, NameExactlyTheKeysThatDoWhatAClickDoes) {
+    std::map<std::int16_t, ControlId> hinted;
+    const FakeWindow window;
+    for (const ControlId& id : AllControls()) {
+        for (std::int16_t code : KeysOf(id, window)) {
+            EXPECT_EQ(hinted.count(code), 0u) << KeyName(code) << " hinted twice";
+            hinted.emplace(code, id);
+        }
+    }
+    EXPECT_EQ(hinted.size() + 1, Keys().size()) << "every key but Backspace is hinted";
+    EXPECT_EQ(hinted.count(8), 0u);
+
+    std::vector<std::int16_t> codes;
+    for (int code = -1; code < 0x400; ++code) codes.push_back(static_cast<std::int16_t>(code));
+    for (int code : {0x3042, 0xFF11, 0x7FFF}) codes.push_back(static_cast<std::int16_t>(code));
+    for (const Probe& probe : Probes()) {
+        Session idle;
+        Prepare(idle, probe);
+        const Outcome nothing = OutcomeOf(idle);
+        for (std::int16_t code : codes) {
+            Session typed;
+            Prepare(typed, probe);
+            std::int16_t key = code;
+            typed.calc.Form_KeyPress(key);
+            const Outcome outcome = OutcomeOf(typed);
+            if (auto it = hinted.find(code); it != hinted.end()) {
+                const Outcome clicked = ExpectedOutcome(probe, {it->second, Event::Click});
+                EXPECT_TRUE(outcome == clicked)
+                    << probe.name << ": " << KeyName(code) << " vs a click on "
+                    << ControlName(it->second) << "\n"
+                    << Difference(outcome, clicked);
+            } else if (code != 8) {
+                EXPECT_TRUE(outcome == nothing) << probe.name << ": code " << code << "\n"
+                                                << Difference(outcome, nothing);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tabulo

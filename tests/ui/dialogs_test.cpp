@@ -1,0 +1,435 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real window on the offscreen platform: message boxes, the About window, the help viewer,
+// the key hints, and the wiring of every control to its handler.
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include "shell/controls.h"
+#include "support/probes.h"
+#include "support/session.h"
+#include "ui/about_window.h"
+#include "ui/help_viewer.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
+
+using namespace tabulo;
+using namespace tabulo::ui;
+
+namespace {
+
+// Closes every message box as it opens, as a user pressing OK would, and notes it.
+class MessageCloser : public QObject {
+public:
+    MessageCloser() {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                const Icon icon = box->icon() == QMessageBox::Question  ? Icon::Question
+                                  : box->icon() == QMessageBox::Warning ? Icon::Exclamation
+                                                                        : Icon::Information;
+                seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(), icon});
+                widths.push_back(box->width());
+                box->accept();
+            }
+        });
+        timer_.start(5);
+    }
+    std::vector<Message> seen;
+    std::vector<int> widths;
+
+private:
+    QTimer timer_;
+};
+
+// Notes whether the program was asked to end.
+class QuitWatcher : public QObject {
+public:
+    QuitWatcher() { qApp->installEventFilter(this); }
+    ~QuitWatcher() override { qApp->removeEventFilter(this); }
+    bool quit = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit) quit = true;
+        return false;
+    }
+};
+
+bool HasKana(const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x3040 && c.unicode() <= 0x30FF) return true;
+    }
+    return false;
+}
+
+// A help document with three topics far enough apart that each has its own scroll position.
+QString WriteHelp(const QTemporaryDir& dir) {
+    QString filler;
+    for (int i = 0; i < 60; ++i) filler += "<p>説明の行です。</p>";
+    const QString html =
+        "<html><head><title>テストのヘルプ</title></head><body>"
+        "<a name=\"contents\"></a><h1>目次</h1>"
+        "<p><a href=\"#one\">一</a> <a href=\"#two\">二</a></p>" +
+        filler + "<a name=\"one\"></a><h2>一</h2>" + filler + "<a name=\"two\"></a><h2>二</h2>" +
+        filler + "</body></html>";
+    const QString path = dir.filePath("TBL.HLP");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(html.toUtf8());
+    return path;
+}
+
+// The controls whose hints are shown: every key, icon and option button.
+bool ShowsAHint(Control control) {
+    switch (control) {
+        case Control::Readout:
+        case Control::Memory:
+        case Control::SuperMenu:
+        case Control::MiniSaizeMenu:
+        case Control::HalfMenu:
+        case Control::CommentMenu:
+        case Control::GeneralSaizeMenu:
+        case Control::MenuBar:
+        case Control::EndMenu2:
+        case Control::HelpMenu:
+        case Control::VerjonMenu: return false;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(tabulo::Icon)
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> w;
+    const Controls& c() { return w->controls(); }
+
+    // What the real window and its calculator hold, in the fake window's terms.
+    Outcome RealOutcome(const MessageCloser& closer, bool ended) {
+        Outcome o;
+        for (int i = 0; i <= 6; ++i) {
+            o.labels[static_cast<std::size_t>(i)] =
+                c().label(static_cast<Label>(i))->text().toStdString();
+        }
+        o.caption = w->windowTitle().toStdString();
+        o.engine = w->calculator().engine;
+        o.comment_state = w->calculator().memory.CommentState;
+        for (std::size_t i = 0; i < 6; ++i) {
+            o.comment_texts[i] = c().Text[i]->text().toStdString();
+            o.comment_colours[i] = c().Text[i]->palette().color(QPalette::Base) == kLightYellow
+                                       ? BoxColour::LightYellow
+                                       : BoxColour::Window;
+        }
+        o.key_preview = w->ops().keyPreview();
+        o.outer_width = w->ops().outerWidth();
+        o.outer_height = w->ops().OuterHeight();
+        o.menu_visible = {w->ops().MenuVisible(TopMenu::TopMenuSize),
+                          w->ops().MenuVisible(TopMenu::TopMenuHelp)};
+        const QAction* sizes[] = {c().SuperMenu, c().MiniSaizeMenu, c().HalfMenu, c().CommentMenu,
+                                  c().GeneralSaizeMenu};
+        for (std::size_t i = 0; i < 5; ++i) o.checked[i] = sizes[i]->isChecked();
+        o.readout_drag = c().Readout->dragMode();
+        o.clipboard = QGuiApplication::clipboard()->text().toStdString();
+        o.messages = closer.seen;
+        o.about_shown = w->ops().aboutWindow() && w->ops().aboutWindow()->isVisible();
+        o.help_shown = w->ops().helpViewer() && w->ops().helpViewer()->isVisible();
+        o.ended = ended;
+        return o;
+    }
+
+    // The user's own gesture on the control found by its name, not through Controls.
+    void Perform(const EventCase& event, Label source) {
+        const QString name = QString::fromStdString(ControlName(event.control));
+        QObject* target = w->findChild<QObject*>(name);
+        QVERIFY2(target != nullptr, qPrintable(name));
+        if (auto* item = qobject_cast<QAction*>(target)) {
+            QCOMPARE(event.event, Event::Click);
+            item->trigger();
+        } else if (event.event == Event::DragDrop) {
+            auto* label = qobject_cast<NumberLabel*>(target);
+            QVERIFY2(label != nullptr, qPrintable(name));
+            QMimeData mime;
+            mime.setData(NumberLabel::kMimeType, NumberLabel::DragData(source));
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(label, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(label, &drop);
+        } else if (event.event == Event::DblClick) {
+            auto* widget = qobject_cast<QWidget*>(target);
+            const QPointF at(10, 10);
+            QMouseEvent dbl(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(widget, &dbl);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(qobject_cast<QWidget*>(target), Qt::LeftButton, {}, QPoint(10, 10));
+        }
+    }
+
+private slots:
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        w = std::make_unique<MainWindow>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+    }
+    void cleanup() { w.reset(); }
+
+    void messageBoxIsWideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Icon>("icon");
+        QTest::newRow("decimal title, one-character text") << "Tabulo[D]"
+                                                           << "1" << Icon::Information;
+        QTest::newRow("hexadecimal title, overflow") << "Tabulo[H]"
+                                                     << "オーバーフロー" << Icon::Exclamation;
+        QTest::newRow("decimal title, paste refused") << "Tabulo[D]"
+                                                      << "数字異常です。" << Icon::Question;
+        QTest::newRow("hexadecimal title, empty text") << "Tabulo[H]"
+                                                       << "" << Icon::Question;
+    }
+    void messageBoxIsWideEnoughForItsTitle() {
+        QFETCH(QString, caption);
+        QFETCH(QString, text);
+        QFETCH(Icon, icon);
+        w->ops().SetCaption(caption.toStdString());
+        MessageCloser closer;
+        w->ops().ShowMessage(text.toStdString(), icon);
+        QCOMPARE(closer.seen.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(closer.seen[0].title), caption);
+        // A window manager's title: a bold face a size above the text's, beside the window
+        // icon and three buttons about twice its line high.
+        QFont title_font = QApplication::font();
+        title_font.setPointSizeF(title_font.pointSizeF() * 1.25);
+        title_font.setBold(true);
+        const QFontMetrics metrics(title_font);
+        const int needed = metrics.horizontalAdvance(caption) + 4 * 2 * metrics.height();
+        QVERIFY2(closer.widths[0] >= needed,
+                 qPrintable(QString("%1 < %2").arg(closer.widths[0]).arg(needed)));
+        QVERIFY(closer.widths[0] <= w->screen()->availableGeometry().width());
+    }
+
+    void aboutWindowTakesTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+    }
+    void aboutWindowTakesTheKeyboard() {
+        QFETCH(int, key);
+        Type(w->calculator(), "12");
+        c().VerjonMenu->trigger();
+        QPointer<AboutWindow> about = w->ops().aboutWindow();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), about->okButton());
+        QVERIFY(!about->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(about.data());
+        QVERIFY(a11y != nullptr);
+        QCOMPARE(a11y->role(), QAccessible::Dialog);
+        QCOMPARE(a11y->text(QAccessible::Name), QString("Tabulo Version"));
+
+        const QPoint where = about->pos();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(!about->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY2(about, "hidden, not discarded");
+        QCOMPARE(w->ops().aboutWindow(), about.data());
+        QCOMPARE(c().Readout->text(), QString("12."));  // the key never reached the calculator
+
+        // Shown again where it was, it takes the keyboard again.
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        c().VerjonMenu->trigger();
+        QTRY_VERIFY(about->isActiveWindow());
+        QCOMPARE(about->pos(), where);
+        QCOMPARE(QApplication::focusWidget(), about->okButton());
+    }
+
+    void helpViewerGoesBackAndForward_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("opens at the contents") << QStringList{} << "contents" << false << false;
+        QTest::newRow("a link leads to its topic") << QStringList{"#one"} << "one" << true << false;
+        QTest::newRow("Alt+Left goes back")
+            << QStringList{"#one", "Alt+Left"} << "contents" << false << true;
+        QTest::newRow("Alt+Right goes forward again")
+            << QStringList{"#one", "Alt+Left", "Alt+Right"} << "one" << true << false;
+        QTest::newRow("the back button goes back")
+            << QStringList{"#one", "#two", "back"} << "one" << true << true;
+        QTest::newRow("the forward button goes forward")
+            << QStringList{"#one", "#two", "Alt+Left", "Alt+Left", "forward"} << "one" << true
+            << true;
+        QTest::newRow("a link forgets the topics gone back from")
+            << QStringList{"#one", "Alt+Left", "#two", "Alt+Right"} << "two" << true << false;
+        QTest::newRow("back from the first topic stays")
+            << QStringList{"Alt+Left", "back"} << "contents" << false << false;
+        QTest::newRow("a link that leaves the document is not followed")
+            << QStringList{"#one", "https://tabulo.org/#two", "file:///etc/passwd"} << "one" << true
+            << false;
+        QTest::newRow("reopening goes to the contents, and back returns")
+            << QStringList{"#two", "reopen", "Alt+Left"} << "two" << true << true;
+    }
+    void helpViewerGoesBackAndForward() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, topic);
+        QFETCH(bool, back);
+        QFETCH(bool, forward);
+        QTemporaryDir dir;
+        const QString path = WriteHelp(dir);
+        QVERIFY(!path.isEmpty());
+        w->ops().ShowHelp(HelpContents, path.toStdString());
+        HelpViewer* viewer = w->ops().helpViewer();
+        QVERIFY(viewer != nullptr);
+        QTRY_VERIFY(viewer->isActiveWindow());
+        QCOMPARE(viewer->windowTitle(), QString("テストのヘルプ"));
+        for (const QString& step : steps) {
+            if (step == "Alt+Left" || step == "Alt+Right") {
+                const auto key = step == "Alt+Left" ? Qt::Key_Left : Qt::Key_Right;
+                QTest::keyClick(viewer->browser(), key, Qt::AltModifier);
+            } else if (step == "back") {
+                QTest::mouseClick(viewer->backButton(), Qt::LeftButton);
+            } else if (step == "forward") {
+                QTest::mouseClick(viewer->forwardButton(), Qt::LeftButton);
+            } else if (step == "reopen") {
+                viewer->Open(HelpContents, path);
+            } else {
+                emit viewer->browser()->anchorClicked(QUrl(step));
+            }
+        }
+        QCOMPARE(viewer->topic(), topic);
+        QCOMPARE(viewer->backButton()->isEnabled(), back);
+        QCOMPARE(viewer->forwardButton()->isEnabled(), forward);
+        // The view stands at that topic.
+        const int shown = viewer->browser()->verticalScrollBar()->value();
+        viewer->browser()->scrollToAnchor(topic);
+        QCOMPARE(viewer->browser()->verticalScrollBar()->value(), shown);
+        QVERIFY(viewer->isVisible());
+    }
+
+    void helpViewerClosesWithEsc() {
+        QTemporaryDir dir;
+        const QString path = WriteHelp(dir);
+        w->ops().ShowHelp(HelpContents, path.toStdString());
+        HelpViewer* viewer = w->ops().helpViewer();
+        QTRY_VERIFY(viewer->isActiveWindow());
+        QTest::keyClick(viewer->browser(), Qt::Key_Escape);
+        QVERIFY(!viewer->isVisible());
+        w->ops().ShowHelp(HelpContents, path.toStdString());
+        QCOMPARE(w->ops().helpViewer(), viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->topic(), QString("contents"));
+    }
+
+    void helpViewerKeepsAMarginAroundItsText_data() {
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("the help document") << false;
+        QTest::newRow("the page saying it cannot be opened") << true;
+    }
+    void helpViewerKeepsAMarginAroundItsText() {
+        QFETCH(bool, missing);
+        QTemporaryDir dir;
+        const QString path = missing ? dir.filePath("absent/TBL.HLP") : WriteHelp(dir);
+        w->ops().ShowHelp(HelpContents, path.toStdString());
+        HelpViewer* viewer = w->ops().helpViewer();
+        QTRY_VERIFY(viewer->isVisible());
+        HelpBrowser* browser = viewer->browser();
+        browser->verticalScrollBar()->setValue(0);
+        // In the browser's viewport, where the text is drawn: the first character stands clear
+        // of the top and left edges, and the text wraps short of the right edge by as much.
+        const QRect caret = browser->cursorRect(QTextCursor(browser->document()));
+        QVERIFY2(caret.left() >= 8, qPrintable(QString::number(caret.left())));
+        QVERIFY2(caret.top() >= 8, qPrintable(QString::number(caret.top())));
+        const QTextBlock first = browser->document()->firstBlock();
+        const QRectF block = browser->document()->documentLayout()->blockBoundingRect(first);
+        const double right = browser->viewport()->width() - block.right();
+        QVERIFY2(right >= 8, qPrintable(QString::number(right)));
+    }
+
+    void everyKeyIconAndOptionHintsItsKeys_data() {
+        QTest::addColumn<int>("control");
+        QTest::addColumn<int>("index");
+        for (const ControlId& id : AllControls()) {
+            if (!ShowsAHint(id.control)) continue;
+            QTest::newRow(ControlName(id).c_str()) << int(id.control) << int(id.index);
+        }
+    }
+    void everyKeyIconAndOptionHintsItsKeys() {
+        QFETCH(int, control);
+        QFETCH(int, index);
+        const ControlId id{static_cast<Control>(control), static_cast<std::int16_t>(index)};
+        auto* widget = c().canvas->findChild<QWidget*>(QString::fromStdString(ControlName(id)));
+        QVERIFY(widget != nullptr);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        QVERIFY(button != nullptr || qobject_cast<IconLabel*>(widget) != nullptr);
+        const QString hint = widget->toolTip();
+        QVERIFY(!hint.isEmpty());
+        QVERIFY2(HasKana(hint), qPrintable(hint));
+        QCOMPARE(hint, QString::fromStdString(KeyHint(id, w->ops())));
+        for (std::int16_t code : KeysOf(id, w->ops())) {
+            QVERIFY2(hint.contains(QString::fromStdString(KeyName(code))), qPrintable(hint));
+        }
+        // The keys named are those of the caption shown: "=" is reached by = and Enter.
+        if (id.control == Control::Operator) {
+            QVERIFY2(hint.contains(button->text() == "X" ? "*" : button->text()), qPrintable(hint));
+        }
+    }
+
+    void everyControlRunsItsOwnHandler_data() {
+        QTest::addColumn<int>("probe");
+        QTest::addColumn<int>("event");
+        const std::vector<EventCase> events = AllEvents();
+        for (std::size_t p = 0; p < Probes().size(); ++p) {
+            for (std::size_t e = 0; e < events.size(); ++e) {
+                const std::string name = std::string(Probes()[p].name) + ": " + events[e].Name();
+                QTest::newRow(name.c_str()) << int(p) << int(e);
+            }
+        }
+    }
+    void everyControlRunsItsOwnHandler() {
+        QFETCH(int, probe);
+        QFETCH(int, event);
+        const Probe& from = Probes()[static_cast<std::size_t>(probe)];
+        const EventCase what = AllEvents()[static_cast<std::size_t>(event)];
+        Type(w->calculator(), from.keys);
+        QGuiApplication::clipboard()->setText(from.clipboard);
+
+        MessageCloser closer;
+        QuitWatcher quit;
+        // Inside the event loop, so that ending the program can be seen.
+        QTimer::singleShot(0, this, [&] {
+            Perform(what, from.drop_source);
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+
+        const Outcome real = RealOutcome(closer, quit.quit);
+        const Outcome expected = ExpectedOutcome(from, what);
+        QVERIFY2(real == expected, ("window | wiring\n" + Difference(real, expected)).c_str());
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "dialogs_test.moc"

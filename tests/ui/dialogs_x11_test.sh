@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The dialog tests again on a real X server (Xvfb), where a window is active only once the
+# window system has given it the focus, so the About window must take the keyboard itself.
+# Usage: dialogs_x11_test.sh DIALOGS_TESTS
+set -euo pipefail
+if ! command -v xvfb-run >/dev/null; then
+  echo "SKIP: xvfb-run is not installed (scripts/deps installs xvfb)"
+  exit 77
+fi
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
+  QT_AUTO_SCREEN_SCALE_FACTOR
+export QT_QPA_PLATFORM=xcb
+exec xvfb-run -a -s "-screen 0 1024x768x24" "$1" \
+  aboutWindowTakesTheKeyboard messageBoxIsWideEnoughForItsTitle \
+  helpViewerGoesBackAndForward helpViewerClosesWithEsc
