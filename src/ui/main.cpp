@@ -1,12 +1,12 @@
 // Tabulo: a desktop calculator.
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "ui/main_window.h"
+#include "ui/style.h"
 
 int main(int argc, char* argv[]) {
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    tabulo::ui::InstallStyle();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tabulo");
     QApplication::setDesktopFileName("tabulo");
