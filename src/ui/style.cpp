@@ -11,6 +11,17 @@
 
 namespace tabulo::ui {
 
+QFont FittedFont(const QFont& font, const QString& caption, qreal width) {
+    QFont fitted = font;
+    for (double points = font.pointSizeF(); points > Style::kFloorPoints;
+         points = std::ceil(points) - 1) {
+        fitted.setPointSizeF(points);
+        if (QFontMetricsF(fitted).horizontalAdvance(caption) <= width) return fitted;
+    }
+    fitted.setPointSizeF(Style::kFloorPoints);
+    return fitted;
+}
+
 Style::Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}
 
 QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
@@ -44,6 +55,16 @@ void Style::drawControl(ControlElement element, const QStyleOption* option, QPai
         painter->setPen(QPen(option->palette.color(QPalette::Shadow), 1));
         painter->drawRect(r);
         if (option->state & (State_Sunken | State_On)) painter->drawRect(r.adjusted(1, 1, -1, -1));
+        painter->restore();
+        return;
+    }
+    if (element == CE_PushButtonLabel && button != nullptr && !button->text.isEmpty() &&
+        button->icon.isNull()) {
+        // A caption wider than its key ("Comment" in a wide face) is drawn smaller, not cut.
+        painter->save();
+        const QString caption = QString(button->text).remove('&');
+        painter->setFont(FittedFont(painter->font(), caption, option->rect.width() - 2));
+        QProxyStyle::drawControl(element, option, painter, widget);
         painter->restore();
         return;
     }

@@ -10,10 +10,16 @@ namespace tabulo::ui {
 // without Fusion's shading.
 inline constexpr char kSolidButton[] = "tabuloSolidButton";
 
+// The font in which a caption fits a width: the given font, or one of the same family and
+// weight in whole points smaller, at least kFloorPoints; at the floor whether it fits or not.
+QFont FittedFont(const QFont& font, const QString& caption, qreal width);
+
 class Style : public QProxyStyle {
     Q_OBJECT
 public:
     Style();
+
+    static constexpr double kFloorPoints = 7;
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;

@@ -430,6 +430,33 @@ private slots:
         QCOMPARE(marked_plain, 0);
     }
 
+    // Every key's caption lies inside the key, a smaller size where the layout's does not fit.
+    void keyCaptionsInsideTheirKeys() {
+        for (QPushButton* b : c().canvas->findChildren<QPushButton*>()) {
+            const QImage image = b->grab().toImage();
+            const int edge = static_cast<int>(std::lround(3 * ratio()));
+            Ink ink;
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y) {
+                    const QColor p(image.pixel(x, y));
+                    const QColor caption = b->palette().color(QPalette::ButtonText);
+                    if (std::abs(p.lightness() - caption.lightness()) < 60 &&
+                        Contrast(p, b->palette().color(QPalette::Button)) > 3) {
+                        if (ink.first < 0) ink.first = x;
+                        ink.last = x;
+                        break;
+                    }
+                }
+            }
+            QVERIFY2(ink.first >= edge && ink.last < image.width() - edge,
+                     qPrintable(QString("%1: caption from %2 to %3 of %4")
+                                    .arg(b->objectName())
+                                    .arg(ink.first)
+                                    .arg(ink.last)
+                                    .arg(image.width())));
+        }
+    }
+
     void frameLiesBehindWhatItOverlaps() {
         const QList<QObject*> order = c().canvas->children();
         const qsizetype frame = order.indexOf(c().Frame3D1);
