@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "ui/main_window.h"
+#include "ui/menu_accessible.h"
 
 namespace tabulo::ui {
 namespace {
@@ -12,16 +13,6 @@ QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable
     action->setObjectName(name);
     action->setCheckable(checkable);
     return action;
-}
-
-// A caption as read out: every access-key marker gone, a doubled "&" kept as one.
-QString WithoutMarkers(const QString& caption) {
-    QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        shown += caption[i];
-    }
-    return shown;
 }
 
 QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
@@ -34,6 +25,7 @@ QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
 }  // namespace
 
 void MainWindow::BuildMenus() {
+    InstallMenuAccessibility();
     c_.TopMenuSize = TopMenu(menuBar(), "TopMenuSize", "ｻｲｽﾞ(&S&ｻ)");
     c_.SuperMenu = Item(c_.TopMenuSize, "SuperMenu", "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", true);
     c_.MiniSaizeMenu = Item(c_.TopMenuSize, "MiniSaizeMenu", "ﾐﾆｻｲｽﾞ(&L&ﾐ)", true);

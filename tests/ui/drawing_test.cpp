@@ -356,15 +356,38 @@ private slots:
             if (top != w.get() && top->isWindow()) top->close();
     }
 
+    // The menus, the menu bar's items and the menus' items, as assistive technology reads them:
+    // both markers gone ("ｻｲｽﾞ(Sｻ)"), as items of their menu, and pressed as the menu would.
     void menusNamedWithoutMarkers() {
-        for (QMenu* m : {c().TopMenuSize, c().TopMenuHelp}) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(m);
-            QVERIFY(iface);
-            const QString name = iface->text(QAccessible::Name);
-            QVERIFY2(!name.contains('&') && !name.isEmpty(), qPrintable(name));
-        }
         QAccessibleInterface* size = QAccessible::queryAccessibleInterface(c().TopMenuSize);
+        QVERIFY(size);
         QCOMPARE(size->text(QAccessible::Name), QString::fromUtf8("ｻｲｽﾞ(Sｻ)"));
+        QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->menuBar());
+        QVERIFY(bar);
+        QCOMPARE(bar->childCount(), 2);
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QString::fromUtf8("ｻｲｽﾞ(Sｻ)"));
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), QString::fromUtf8("ﾍﾙﾌﾟ(Hﾍ)"));
+        QCOMPARE(bar->child(0)->role(), QAccessible::MenuItem);
+        QCOMPARE(bar->child(0)->parent()->object(), static_cast<QObject*>(w->menuBar()));
+        for (QMenu* m : {c().TopMenuSize, c().TopMenuHelp}) {
+            QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
+            QCOMPARE(menu->childCount(), int(m->actions().size()));
+            for (int i = 0; i < menu->childCount(); ++i) {
+                QAccessibleInterface* item = menu->child(i);
+                const QString name = item->text(QAccessible::Name);
+                QVERIFY2(!name.contains('&'), qPrintable(name));
+                QCOMPARE(item->object(), static_cast<QObject*>(m->actions().at(i)));
+                QCOMPARE(menu->indexOfChild(item), i);
+                QCOMPARE(item->parent()->object(), static_cast<QObject*>(m));
+            }
+        }
+        QAccessibleInterface* comment = QAccessible::queryAccessibleInterface(c().CommentMenu);
+        QCOMPARE(comment->text(QAccessible::Name), QString::fromUtf8("ｺﾒﾝﾄ削除ｻｲｽﾞ(Kｺ)"));
+        QVERIFY(comment->state().checkable);
+        QVERIFY(!comment->state().checked);
+        comment->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(c().CommentMenu->isChecked());
+        QVERIFY(comment->state().checked);
     }
 
     void clearKeysAreDarkRedWithWhiteCaptions_data() {
