@@ -3,6 +3,7 @@
 
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/style.h"
 
 namespace tabulo::ui {
 namespace {
@@ -15,10 +16,11 @@ struct Key {
     const char* caption;
     int left;
     int top;
-    int width = 480;
+    int width = 0;  // 0: the common key width
 };
 
-// Rows 480 twips apart from the top 480, columns 480 apart; "0" and "AC" are two keys wide.
+// Rows 480 twips apart from the top 480, columns 480 apart; "0" and "AC" are two keys wide. The
+// common size and font of a key are the layout's "Key".
 constexpr Key kKeys[] = {
     {Kind::Number, 7, "7", 0, 480},         {Kind::Number, 8, "8", 480, 480},
     {Kind::Number, 9, "9", 960, 480},       {Kind::Number, 10, "A", 1440, 480},
@@ -50,15 +52,24 @@ QString ObjectName(const Key& key) {
 }  // namespace
 
 void MainWindow::BuildKeypad() {
-    const QFont font = SystemFont(13.5, true);
+    const Placement& common = Place("Key");
+    const QFont font = FontOf(common);
     for (const Key& key : kKeys) {
         auto* button = new QPushButton(QString::fromUtf8(key.caption), c_.canvas);
         button->setObjectName(ObjectName(key));
-        button->setGeometry(TwipRect(key.left, key.top, key.width, 480));
+        button->setGeometry(
+            TwipRect(key.left, key.top, key.width ? key.width : common.width, common.height));
         button->setFont(font);
         QPalette palette = button->palette();
         const bool clear_key = key.kind == Kind::Cancel || key.kind == Kind::CancelEntry;
-        palette.setColor(QPalette::Button, clear_key ? kDarkRed : palette.color(QPalette::Base));
+        if (clear_key) {
+            // Dark red exactly, unshaded, with white captions (about 11:1).
+            palette.setColor(QPalette::Button, kDarkRed);
+            palette.setColor(QPalette::ButtonText, Qt::white);
+            button->setProperty(kSolidButton, true);
+        } else {
+            palette.setColor(QPalette::Button, palette.color(QPalette::Base));
+        }
         button->setPalette(palette);
         switch (key.kind) {
             case Kind::Number: c_.Number[static_cast<std::size_t>(key.index)] = button; break;
@@ -70,16 +81,14 @@ void MainWindow::BuildKeypad() {
         }
     }
 
-    const QFont window_font = SystemFont(9.75, true);
     c_.Dec = new QRadioButton("Dec", c_.canvas);
-    c_.Dec->setObjectName("Dec");
-    c_.Dec->setGeometry(TwipRect(0, 2880, 735, 495));
     c_.Hexa = new QRadioButton("Hex", c_.canvas);
-    c_.Hexa->setObjectName("Hexa");
-    c_.Hexa->setGeometry(TwipRect(720, 2880, 714, 495));
     c_.options = new QButtonGroup(this);
     for (QRadioButton* option : {c_.Dec, c_.Hexa}) {
-        option->setFont(window_font);
+        const Placement& place = Place(option == c_.Dec ? "Dec" : "Hexa");
+        option->setObjectName(place.control);
+        option->setGeometry(place.rect());
+        option->setFont(FontOf(place));
         c_.options->addButton(option);
     }
     c_.Dec->setChecked(true);

@@ -1,9 +1,9 @@
 // Tabulo: a desktop calculator.
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 
 #include "ui/main_window.h"
+#include "ui/style.h"
 
 namespace {
 // The application id: the desktop entry's and the icon's name, the Wayland app_id.
@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
         qputenv("RESOURCE_NAME", kAppId);
     }
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    tabulo::ui::InstallStyle();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tabulo");
     QApplication::setDesktopFileName(kAppId);

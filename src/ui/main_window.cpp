@@ -66,10 +66,11 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
 MainWindow::~MainWindow() = default;
 
 void MainWindow::BuildDisplayRow() {
+    const Placement& readout = Place("Readout");
     c_.Readout = new NumberLabel(Label::Readout, c_.canvas);
-    c_.Readout->setObjectName("Readout");
-    c_.Readout->setGeometry(TwipRect(0, 0, 1935, 375));
-    c_.Readout->setFont(SystemFont(13.5, true));
+    c_.Readout->setObjectName(readout.control);
+    c_.Readout->setGeometry(readout.rect());
+    c_.Readout->setFont(FontOf(readout));
     QPalette palette = c_.Readout->palette();
     palette.setColor(QPalette::Window, kLightYellow);
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -83,53 +84,59 @@ void MainWindow::BuildDisplayRow() {
     // The copy icon overlaps the display's right end and lies above it.
     c_.Picture1 = new IconLabel("copy", c_.canvas);
     c_.Picture1->setObjectName("Picture1");
-    c_.Picture1->setGeometry(TwipRect(1920, 0, 495, 495));
+    c_.Picture1->setGeometry(Place("Picture1").rect());
     c_.Picture1->raise();
     c_.Image1 = new IconLabel("paste", c_.canvas);
     c_.Image1->setObjectName("Image1");
-    c_.Image1->setGeometry(TwipRect(2760, 0, 480, 480));
+    c_.Image1->setGeometry(Place("Image1").rect());
 }
 
 void MainWindow::BuildMemoryColumn() {
-    const QFont key_font = SystemFont(13.49, false);
-    const QFont label_font = SystemFont(13.5, true);
+    const Placement& store_place = Place("M");
+    const Placement& recall_place = Place("RM");
+    const Placement& memory_place = Place("Memory");
+    const Placement& comment_place = Place("Text");
     const int recall_numbers[] = {1, 2, 3, 10, 11, 12};
 
-    c_.Value3D = new QPushButton("Value(AC)", c_.canvas);
-    c_.Value3D->setObjectName("Value3D");
-    c_.Value3D->setGeometry(TwipRect(3720, 120, 1810, 375));
-    c_.Value3D->setFont(SystemFont(13.49, true));
-    c_.Comment3D = new QPushButton("Comment", c_.canvas);
-    c_.Comment3D->setObjectName("Comment3D");
-    c_.Comment3D->setGeometry(TwipRect(5640, 120, 1215, 375));
-    c_.Comment3D->setFont(SystemFont(13.49, true));
+    const auto top_button = [this](const char* control, const char* caption) {
+        const Placement& place = Place(control);
+        auto* button = new QPushButton(caption, c_.canvas);
+        button->setObjectName(place.control);
+        button->setGeometry(place.rect());
+        button->setFont(FontOf(place));
+        return button;
+    };
+    c_.Value3D = top_button("Value3D", "Value(AC)");
+    c_.Comment3D = top_button("Comment3D", "Comment");
 
     c_.Frame3D1 = new QFrame(c_.canvas);
     c_.Frame3D1->setObjectName("Frame3D1");
-    c_.Frame3D1->setGeometry(TwipRect(3600, 480, 3375, 3015));
+    c_.Frame3D1->setGeometry(Place("Frame3D1").rect());
     c_.Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     c_.Frame3D1->setLineWidth(2);
+    // Behind everything it overlaps: the bottom edges of Value(AC) and Comment, the recall keys'
+    // right edges and the comment boxes.
+    c_.Frame3D1->lower();
 
     for (std::size_t i = 0; i < 6; ++i) {
         const int n = static_cast<int>(i) + 1;
-        const int top = 600 + 480 * static_cast<int>(i);
 
         auto* store = new QPushButton(QString("M%1").arg(n), c_.canvas);
         store->setObjectName(QString("M%1").arg(n));
-        store->setGeometry(TwipRect(2640, top, 495, 375));
-        store->setFont(key_font);
+        store->setGeometry(store_place.rect_in_row(n));
+        store->setFont(FontOf(store_place));
         c_.M[i] = store;
 
         auto* recall = new QPushButton("RM", c_.canvas);
         recall->setObjectName(QString("Command3D%1").arg(recall_numbers[i]));
-        recall->setGeometry(TwipRect(3120, top, 495, 375));
-        recall->setFont(key_font);
+        recall->setGeometry(recall_place.rect_in_row(n));
+        recall->setFont(FontOf(recall_place));
         c_.Recall[i] = recall;
 
         auto* memory = new NumberLabel(MemoryLabel(n), c_.Frame3D1);
         memory->setObjectName(QString("Memory%1").arg(n));
-        memory->setGeometry(TwipRect(120, 120 + 480 * static_cast<int>(i), 1815, 375));
-        memory->setFont(label_font);
+        memory->setGeometry(memory_place.rect_in_row(n));
+        memory->setFont(FontOf(memory_place));
         QPalette palette = memory->palette();
         palette.setColor(QPalette::Window, palette.color(QPalette::Base));
         palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
@@ -143,8 +150,8 @@ void MainWindow::BuildMemoryColumn() {
 
         auto* comment = new QLineEdit(c_.canvas);
         comment->setObjectName(QString("Text%1").arg(n));
-        comment->setGeometry(TwipRect(5640, top, 1215, 405));
-        comment->setFont(label_font);
+        comment->setGeometry(comment_place.rect_in_row(n));
+        comment->setFont(FontOf(comment_place));
         comment->setAcceptDrops(false);  // only the number labels are drop targets
         c_.Text[i] = comment;
     }

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "ui/main_window.h"
+#include "ui/menu_accessible.h"
 
 namespace tabulo::ui {
 namespace {
@@ -14,11 +15,18 @@ QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable
     return action;
 }
 
+QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(name);
+    menu->setAccessibleName(WithoutMarkers(menu->title()));
+    return menu;
+}
+
 }  // namespace
 
 void MainWindow::BuildMenus() {
-    c_.TopMenuSize = menuBar()->addMenu(QString::fromUtf8("ｻｲｽﾞ(&S&ｻ)"));
-    c_.TopMenuSize->setObjectName("TopMenuSize");
+    InstallMenuAccessibility();
+    c_.TopMenuSize = TopMenu(menuBar(), "TopMenuSize", "ｻｲｽﾞ(&S&ｻ)");
     c_.SuperMenu = Item(c_.TopMenuSize, "SuperMenu", "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", true);
     c_.MiniSaizeMenu = Item(c_.TopMenuSize, "MiniSaizeMenu", "ﾐﾆｻｲｽﾞ(&L&ﾐ)", true);
     c_.HalfMenu = Item(c_.TopMenuSize, "HalfMenu", "標準ｻｲｽﾞ(&G&ﾋ)", true);
@@ -30,8 +38,7 @@ void MainWindow::BuildMenus() {
     c_.TopMenuSize->addSeparator()->setObjectName("Sertision2");
     c_.EndMenu2 = Item(c_.TopMenuSize, "EndMenu2", "終了(&E&ｼ)");
 
-    c_.TopMenuHelp = menuBar()->addMenu(QString::fromUtf8("ﾍﾙﾌﾟ(&H&ﾍ)"));
-    c_.TopMenuHelp->setObjectName("TopMenuHelp");
+    c_.TopMenuHelp = TopMenu(menuBar(), "TopMenuHelp", "ﾍﾙﾌﾟ(&H&ﾍ)");
     c_.HelpMenu = Item(c_.TopMenuHelp, "HelpMenu", "目次(&C&ｺ)...");
     c_.TopMenuHelp->addSeparator()->setObjectName("SEPA2");
     c_.VerjonMenu = Item(c_.TopMenuHelp, "VerjonMenu", "Tabuloについて(&A&ｱ)...");

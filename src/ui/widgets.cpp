@@ -4,10 +4,14 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/pictures.h"
 
@@ -50,6 +54,90 @@ void NumberLabel::setNumber(const QString& text) {
     setText(text);
     QAccessibleValueChangeEvent event(this, text);
     QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+// The horizontal extent of a text's ink and advance, from the pen position: a synthesised bold
+// face draws past the advance.
+struct Extent {
+    qreal left;
+    qreal right;
+    qreal width() const { return right - left; }
+};
+
+Extent ExtentOf(const QFontMetricsF& metrics, const QString& text) {
+    const QRectF ink = metrics.tightBoundingRect(text);
+    return {std::min<qreal>(0, ink.left()), std::max(metrics.horizontalAdvance(text), ink.right())};
+}
+
+}  // namespace
+
+void NumberLabel::Fit() const {
+    const QString key = text() + QChar(0) + QString::number(contentsRect().width()) + QChar(0) +
+                        QString::number(devicePixelRatioF());
+    if (fitted_ && key == fitted_for_) return;
+    fitted_ = true;
+    fitted_for_ = key;
+    const qreal room = contentsRect().width() - 2 * kPadding;
+    const QString whole = text();
+    QFont candidate = font();
+    // The label's own size first, then whole points below it.
+    for (double points = font().pointSizeF(); points >= kFloorPoints;
+         points = std::ceil(points) - 1) {
+        candidate.setPointSizeF(points);
+        if (ExtentOf(QFontMetricsF(candidate, this), whole).width() <= room) {
+            shown_font_ = candidate;
+            shown_text_ = whole;
+            return;
+        }
+    }
+    // Too long even at the floor: the marker says so, and the right end, where digits are
+    // typed and the point stands, stays in view.
+    candidate.setPointSizeF(kFloorPoints);
+    shown_font_ = candidate;
+    const QFontMetricsF metrics(candidate, this);
+    const QString marker = QString::fromUtf8("…");
+    for (qsizetype keep = whole.size() - 1; keep > 0; --keep) {
+        shown_text_ = marker + whole.right(keep);
+        if (ExtentOf(metrics, shown_text_).width() <= room) return;
+    }
+    shown_text_ = marker;
+}
+
+QFont NumberLabel::shownFont() const {
+    Fit();
+    return shown_font_;
+}
+
+QString NumberLabel::shownText() const {
+    Fit();
+    return shown_text_;
+}
+
+void NumberLabel::paintEvent(QPaintEvent*) {
+    Fit();
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect().adjusted(kPadding, 0, -kPadding, 0);
+    painter.setFont(shown_font_);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetricsF metrics(shown_font_, this);
+    const Extent extent = ExtentOf(metrics, shown_text_);
+    // Right-aligned on the ink, so nothing of the text reaches into the border.
+    const qreal x = area.right() + 1 - extent.right;
+    const qreal y = area.top() + (area.height() - metrics.height()) / 2 + metrics.ascent();
+    painter.drawText(QPointF(x, y), shown_text_);
+}
+
+void NumberLabel::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) fitted_ = false;
+    QLabel::changeEvent(event);
+}
+
+void NumberLabel::resizeEvent(QResizeEvent* event) {
+    fitted_ = false;
+    QLabel::resizeEvent(event);
 }
 
 QPixmap NumberLabel::DragPicture() const {

@@ -22,6 +22,18 @@ public:
     void setDragMode(DragMode mode) { drag_mode_ = mode; }
     DragMode dragMode() const { return drag_mode_; }
 
+    // What paintEvent draws: the text in the largest font, from the label's own size down in
+    // whole points to kFloorPoints, that fits with clear space on both sides; a text too long
+    // even at the floor is drawn at the floor behind a leading "…", its right end kept.
+    // Seven points is the smallest size whose bold digits still read at 100 %; it holds about
+    // 21 characters, so every result, paste and hexadecimal text. Only digits typed onto a
+    // recalled long number go past it, and recalling again and again has no bound, so no
+    // floor could hold them all; the full text stays the label's text.
+    static constexpr double kFloorPoints = 7;
+    static constexpr int kPadding = 2;  // pixels between the border and the text, each side
+    QFont shownFont() const;
+    QString shownText() const;
+
     // The MIME type that carries a dragged label between the labels of this process. Its data
     // names the label behind a token drawn afresh by each run, so that a drop from another
     // program, which cannot know the token, is refused.
@@ -37,14 +49,23 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void Fit() const;
     // The dragged label, when the drag came from a number label of this program.
     static std::optional<Label> SourceOf(const QDropEvent* event);
     QPixmap DragPicture() const;
 
     Label which_;
     DragMode drag_mode_ = DragMode::Automatic;
+    // The fitted font and text, worked out again when the text, font or width changes.
+    mutable bool fitted_ = false;
+    mutable QString fitted_for_;
+    mutable QFont shown_font_;
+    mutable QString shown_text_;
 };
 
 // Picture1 and Image1: a picture with a click and a double click. The platform order holds: a
