@@ -144,6 +144,8 @@ void MainWindow::BuildMemoryColumn() {
         comment->setGeometry(TwipRect(5640, top, 1215, 405));
         comment->setFont(label_font);
         comment->setAcceptDrops(false);  // only the number labels are drop targets
+        // No input method while comment editing is off, as it is at start-up.
+        comment->setAttribute(Qt::WA_InputMethodEnabled, false);
         c_.Text[i] = comment;
     }
     // The comment boxes lie over the frame's right part.

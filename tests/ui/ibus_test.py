@@ -1,0 +1,283 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Drives the calculator with ibus and mozc running: xdotool types and clicks, mozc's input mode
+is set through its property as its panel menu does, the display is read through the clipboard
+and the comment boxes through AT-SPI. One fresh calculator per scenario; prints a table and
+exits 1 on any failure, 77 where the input method cannot be engaged."""
+import os
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("IBus", "1.0")
+from gi.repository import GLib, IBus  # noqa: E402
+import pyatspi  # noqa: E402
+
+TABULO = sys.argv[1] if len(sys.argv) > 1 else "./tabulo"
+LOGS = os.environ.get("TABULO_LOGS", "/tmp")
+
+# Points of the client area, in pixels as laid out.
+COPY_ICON = (144, 16)
+COMMENT_BUTTON = (416, 20)
+TEXT1 = (416, 53)
+
+
+def xdo(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def pump(seconds):
+    """Waits while answering the input method's calls to the panel."""
+    context = GLib.MainContext.default()
+    deadline = time.time() + seconds
+    while True:
+        while context.iteration(False):
+            pass
+        if time.time() >= deadline:
+            return
+        time.sleep(0.02)
+
+
+def poll(condition, seconds=5.0):
+    deadline = time.time() + seconds
+    while True:
+        value = condition()
+        if value or time.time() > deadline:
+            return value
+        pump(0.05)
+
+
+class Calculator:
+    def __init__(self, name):
+        self.log = open(os.path.join(LOGS, name + ".log"), "w")
+        self.proc = subprocess.Popen([TABULO], stdout=self.log, stderr=subprocess.STDOUT)
+        found = poll(lambda: self._search(), 20.0)
+        if not found:
+            raise RuntimeError("the main window did not show")
+        self.wid = found
+        xdo("windowmove", "--sync", self.wid, "100", "100")
+        xdo("windowfocus", "--sync", self.wid)
+        height = int(dict(line.split("=") for line in
+                          xdo("getwindowgeometry", "--shell", self.wid).splitlines())["HEIGHT"])
+        self.bar = height - 230
+        self.app = poll(self._app, 20.0)
+        pump(0.3)
+
+    def _search(self):
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^Tabulo\[[DH]\]$"],
+                           capture_output=True, text=True)
+        ids = r.stdout.split()
+        return ids[0] if ids else None
+
+    def _app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            try:
+                if app is not None and app.get_process_id() == self.proc.pid:
+                    return app
+            except Exception:
+                pass
+        return None
+
+    def alive(self):
+        return self.proc.poll() is None
+
+    def click(self, point):
+        pump(0.4)  # clicks far enough apart never make a double click
+        xdo("mousemove", "--window", self.wid, str(point[0]), str(point[1] + self.bar))
+        xdo("click", "1")
+        pump(0.3)
+
+    def type(self, text):
+        xdo("type", "--delay", "60", text)
+        pump(0.4)
+
+    def key(self, *keys):
+        for k in keys:
+            xdo("key", k)
+            pump(0.3)
+
+    def title(self):
+        return subprocess.run(["xdotool", "getwindowname", self.wid], capture_output=True,
+                              text=True).stdout.strip()
+
+    def display(self):
+        """The display's text as its copy icon puts it on the clipboard."""
+        if not self.alive():
+            return "(dead)"
+        subprocess.run(["xclip", "-selection", "clipboard", "-i", "/dev/null"])
+        self.click(COPY_ICON)
+        return poll(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                                           capture_output=True, text=True).stdout, 3.0)
+
+    def box(self, n=1):
+        """The text of comment box n, as assistive technology reads it."""
+        if not self.alive():
+            return "(dead)"
+        found = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.name == "メモリ%dのコメント" % n:
+                    found.append(child)
+                    return
+                walk(child)
+        walk(self.app)
+        if not found:
+            return "(no box)"
+        text = found[0].queryText()
+        return text.getText(0, -1)
+
+    def close(self):
+        if self.alive():
+            self.proc.terminate()
+            try:
+                self.proc.wait(5)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+        self.log.close()
+
+
+class Panel:
+    """Stands in for ibus's panel, whose menu sets mozc's input mode through its properties."""
+
+    def __init__(self):
+        self.bus = IBus.Bus()
+        self.service = IBus.PanelService.new(self.bus.get_connection())
+        self.bus.request_name(IBus.SERVICE_PANEL, 0)
+        pump(0.3)
+
+    def activate(self, prop):
+        self.service.property_activate(prop, IBus.PropState.CHECKED)
+        pump(0.5)
+
+
+PANEL = None
+
+
+def engage(calc, mode):
+    """Switches mozc on in a comment box of this calculator and sets its input mode there, with
+    editing on so that the box certainly takes the input method; leaves editing on."""
+    calc.click(COMMENT_BUTTON)
+    calc.click(TEXT1)
+    for _ in range(20):  # the engine can fail to start just after the daemon did
+        subprocess.run(["ibus", "engine", "mozc-jp"], capture_output=True)
+        if subprocess.run(["ibus", "engine"], capture_output=True,
+                          text=True).stdout.strip() == "mozc-jp":
+            break
+        pump(0.3)
+    else:
+        return False
+    pump(0.5)
+    PANEL.activate("InputMode." + mode)
+    return True
+
+
+failures = []
+rows = []
+
+
+def check(scenario, what, got, expected):
+    if callable(expected):
+        ok = expected(got)
+        expected = expected.__doc__
+    else:
+        ok = got in expected if isinstance(expected, tuple) else got == expected
+    rows.append((scenario, what, repr(got), "ok" if ok else "FAIL (expected %r)" % (expected,)))
+    if not ok:
+        failures.append(scenario + ": " + what)
+
+
+def scenario(name, body, mode):
+    calc = Calculator(name)
+    try:
+        if not engage(calc, mode):
+            print("SKIPPED: mozc could not be engaged in a comment box")
+            sys.exit(77)
+        body(calc)
+    finally:
+        calc.close()
+
+
+def crash(calc):
+    calc.click(COMMENT_BUTTON)  # editing off
+    calc.click(TEXT1)
+    calc.type("12+3=")
+    calc.key("Return")
+    check("crash", "alive", calc.alive(), True)
+    check("crash", "display", calc.display(), "15")
+    check("crash", "Text1", calc.box(), "")
+
+
+def keys_in_box(label):
+    def body(calc):
+        calc.click(COMMENT_BUTTON)  # editing off; store 42 into memory 1, then AC
+        calc.type("42")
+        calc.key("ctrl+u", "ctrl+a")
+        calc.click(TEXT1)
+        calc.type("u")
+        check(label, "u recalls memory 1", calc.display(), "42")
+        calc.click(TEXT1)
+        calc.type("h")
+        check(label, "h: title", calc.title(), "Tabulo[H]")
+        check(label, "alive", calc.alive(), True)
+        check(label, "Text1", calc.box(), "")
+    return body
+
+
+def commit_in_box(calc):
+    calc.type("kanji")
+    calc.key("space", "Return")
+    def japanese(text):
+        "Japanese text only, 漢字 or a kin"
+        return bool(text) and all(ord(c) >= 0x3000 for c in text)
+    check("editing on, commit", "Text1", calc.box(), japanese)
+    check("editing on, commit", "display", calc.display(), "0")
+
+
+def switch_off_composing(label, typed, expected_box):
+    def body(calc):
+        calc.type(typed)
+        calc.click(COMMENT_BUTTON)  # editing off while composing
+        pump(0.5)
+        check(label, "Text1", calc.box(), expected_box)
+        check(label, "display", calc.display(), "0")
+        calc.type("7+8=")
+        check(label, "then 7+8=", calc.display(), "15")
+        check(label, "Text1 after", calc.box(), expected_box)
+    return body
+
+
+def main():
+    global PANEL
+    PANEL = Panel()
+    scenario("crash", crash, "Hiragana")
+    scenario("keys-hiragana", keys_in_box("keys in Text1, hiragana"), "Hiragana")
+    scenario("keys-latin", keys_in_box("keys in Text1, half-width Latin"), "Latin")
+    scenario("keys-direct", keys_in_box("keys in Text1, direct"), "Direct")
+    scenario("commit", commit_in_box, "Hiragana")
+    scenario("off-latin", switch_off_composing("editing off composing, Latin", "12+3=",
+                                               ("12+3=", "")), "Latin")
+    scenario("off-hiragana", switch_off_composing("editing off composing, hiragana", "kanji",
+                                                  ("かんじ", "")), "Hiragana")
+
+    width = max(len(r[0]) for r in rows)
+    for r in rows:
+        print("%-*s | %-22s | %-12s | %s" % (width, r[0], r[1], r[2], r[3]))
+    if failures:
+        print("FAILED: " + "; ".join(failures))
+        for name in os.listdir(LOGS):
+            with open(os.path.join(LOGS, name), errors="replace") as f:
+                tail = f.read()[-2000:]
+            if tail.strip():
+                print("--- " + name + "\n" + tail)
+        sys.exit(1)
+    print("all scenarios passed")
+
+
+if __name__ == "__main__":
+    main()
