@@ -64,6 +64,7 @@ class Calculator:
                           xdo("getwindowgeometry", "--shell", self.wid).splitlines())["HEIGHT"])
         self.bar = height - 230
         self.app = poll(self._app, 20.0)
+        self.editing = False
         pump(0.3)
 
     def _search(self):
@@ -85,21 +86,36 @@ class Calculator:
         return self.proc.poll() is None
 
     def click(self, point):
-        pump(0.4)  # clicks far enough apart never make a double click
+        if not self.alive():
+            return
+        pump(0.3)  # clicks far enough apart never make a double click
         xdo("mousemove", "--window", self.wid, str(point[0]), str(point[1] + self.bar))
         xdo("click", "1")
-        pump(0.3)
+        pump(0.2)
+
+    def switch_editing(self):
+        """Clicks "Comment", which switches comment editing on or off."""
+        if not self.alive():
+            return
+        self.click(COMMENT_BUTTON)
+        self.editing = not self.editing
 
     def type(self, text):
-        xdo("type", "--delay", "60", text)
-        pump(0.4)
+        if not self.alive():
+            return
+        xdo("type", "--delay", "40", text)
+        pump(0.3)
 
     def key(self, *keys):
+        if not self.alive():
+            return
         for k in keys:
             xdo("key", k)
-            pump(0.3)
+            pump(0.2)
 
     def title(self):
+        if not self.alive():
+            return "(dead)"
         return subprocess.run(["xdotool", "getwindowname", self.wid], capture_output=True,
                               text=True).stdout.strip()
 
@@ -160,21 +176,22 @@ PANEL = None
 
 
 def engage(calc, mode):
-    """Switches mozc on in a comment box of this calculator and sets its input mode there, with
+    """Switches mozc on in comment box 1 of this calculator and sets its input mode there, with
     editing on so that the box certainly takes the input method; leaves editing on."""
-    calc.click(COMMENT_BUTTON)
+    if not calc.editing:
+        calc.switch_editing()
     calc.click(TEXT1)
+    calc.key("End")
     for _ in range(20):  # the engine can fail to start just after the daemon did
-        subprocess.run(["ibus", "engine", "mozc-jp"], capture_output=True)
         if subprocess.run(["ibus", "engine"], capture_output=True,
                           text=True).stdout.strip() == "mozc-jp":
             break
+        subprocess.run(["ibus", "engine", "mozc-jp"], capture_output=True)
         pump(0.3)
     else:
-        return False
-    pump(0.5)
+        print("SKIPPED: ibus could not switch to mozc")
+        sys.exit(77)
     PANEL.activate("InputMode." + mode)
-    return True
 
 
 failures = []
@@ -192,19 +209,10 @@ def check(scenario, what, got, expected):
         failures.append(scenario + ": " + what)
 
 
-def scenario(name, body, mode):
-    calc = Calculator(name)
-    try:
-        if not engage(calc, mode):
-            print("SKIPPED: mozc could not be engaged in a comment box")
-            sys.exit(77)
-        body(calc)
-    finally:
-        calc.close()
-
-
 def crash(calc):
-    calc.click(COMMENT_BUTTON)  # editing off
+    """Editing off, hiragana: type into a focused box and press Return."""
+    engage(calc, "Hiragana")
+    calc.switch_editing()  # editing off
     calc.click(TEXT1)
     calc.type("12+3=")
     calc.key("Return")
@@ -213,61 +221,68 @@ def crash(calc):
     check("crash", "Text1", calc.box(), "")
 
 
-def keys_in_box(label):
-    def body(calc):
-        calc.click(COMMENT_BUTTON)  # editing off; store 42 into memory 1, then AC
-        calc.type("42")
-        calc.key("ctrl+u", "ctrl+a")
+def keys_in_box(calc):
+    """Editing off, each input mode: letter keys in a focused box act on the calculator."""
+    calc.type("42")
+    calc.key("ctrl+u")  # store into memory 1
+    for mode in ("Hiragana", "Latin", "Direct"):
+        label = "keys in Text1, " + mode
+        engage(calc, mode)
+        calc.switch_editing()  # editing off
+        calc.key("ctrl+a")
         calc.click(TEXT1)
         calc.type("u")
         check(label, "u recalls memory 1", calc.display(), "42")
         calc.click(TEXT1)
         calc.type("h")
         check(label, "h: title", calc.title(), "Tabulo[H]")
+        calc.type("d")
         check(label, "alive", calc.alive(), True)
         check(label, "Text1", calc.box(), "")
-    return body
 
 
-def commit_in_box(calc):
+def japanese(text):
+    "Japanese text only, 漢字 or a kin"
+    return bool(text) and all(ord(c) >= 0x3000 for c in text)
+
+
+def editing(calc):
+    """Editing on: a conversion lands in the box; then editing is switched off while
+    something is still composed."""
+    engage(calc, "Hiragana")
     calc.type("kanji")
     calc.key("space", "Return")
-    def japanese(text):
-        "Japanese text only, 漢字 or a kin"
-        return bool(text) and all(ord(c) >= 0x3000 for c in text)
-    check("editing on, commit", "Text1", calc.box(), japanese)
+    committed = calc.box()
+    check("editing on, commit", "Text1", committed, japanese)
     check("editing on, commit", "display", calc.display(), "0")
-
-
-def switch_off_composing(label, typed, expected_box):
-    def body(calc):
+    for mode, typed, composed in (("Latin", "12+3=", "12+3="), ("Hiragana", "kanji", "かんじ")):
+        label = "editing off composing, " + mode
+        engage(calc, mode)
+        before = calc.box()
         calc.type(typed)
-        calc.click(COMMENT_BUTTON)  # editing off while composing
-        pump(0.5)
-        check(label, "Text1", calc.box(), expected_box)
+        calc.switch_editing()  # editing off while composing
+        box = calc.box()
+        check(label, "Text1 gets it once", box, (before + composed, before))
         check(label, "display", calc.display(), "0")
         calc.type("7+8=")
         check(label, "then 7+8=", calc.display(), "15")
-        check(label, "Text1 after", calc.box(), expected_box)
-    return body
+        calc.key("ctrl+a")
+        check(label, "Text1 after", calc.box(), box)
 
 
 def main():
     global PANEL
     PANEL = Panel()
-    scenario("crash", crash, "Hiragana")
-    scenario("keys-hiragana", keys_in_box("keys in Text1, hiragana"), "Hiragana")
-    scenario("keys-latin", keys_in_box("keys in Text1, half-width Latin"), "Latin")
-    scenario("keys-direct", keys_in_box("keys in Text1, direct"), "Direct")
-    scenario("commit", commit_in_box, "Hiragana")
-    scenario("off-latin", switch_off_composing("editing off composing, Latin", "12+3=",
-                                               ("12+3=", "")), "Latin")
-    scenario("off-hiragana", switch_off_composing("editing off composing, hiragana", "kanji",
-                                                  ("かんじ", "")), "Hiragana")
+    for name, body in (("crash", crash), ("keys", keys_in_box), ("editing", editing)):
+        calc = Calculator(name)
+        try:
+            body(calc)
+        finally:
+            calc.close()
 
     width = max(len(r[0]) for r in rows)
     for r in rows:
-        print("%-*s | %-22s | %-12s | %s" % (width, r[0], r[1], r[2], r[3]))
+        print("%-*s | %-22s | %-14s | %s" % (width, r[0], r[1], r[2], r[3]))
     if failures:
         print("FAILED: " + "; ".join(failures))
         for name in os.listdir(LOGS):
