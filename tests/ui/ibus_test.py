@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the calculator with ibus and mozc running: xdotool types and clicks, mozc's input mode
 is set through its property as its panel menu does, the display is read through the clipboard
-and the comment boxes through AT-SPI. One fresh calculator per scenario; prints a table and
-exits 1 on any failure, 77 where the input method cannot be engaged."""
+and the comment boxes through AT-SPI. A fresh calculator for each group of scenarios; prints a
+table and exits 1 on any failure, 77 where the input method cannot be engaged."""
 import os
 import subprocess
 import sys
@@ -18,10 +18,11 @@ import pyatspi  # noqa: E402
 TABULO = sys.argv[1] if len(sys.argv) > 1 else "./tabulo"
 LOGS = os.environ.get("TABULO_LOGS", "/tmp")
 
-# Points of the client area, in pixels as laid out.
-COPY_ICON = (144, 16)
-COMMENT_BUTTON = (416, 20)
-TEXT1 = (416, 53)
+# The controls clicked, by their accessible names, with their places in the client area as laid
+# out should assistive technology not tell them.
+COPY_ICON = ("コピー", (144, 16))
+COMMENT_BUTTON = ("コメント編集", (416, 20))
+TEXT1 = ("メモリ1のコメント", (416, 53))
 
 
 def xdo(*args):
@@ -85,11 +86,18 @@ class Calculator:
     def alive(self):
         return self.proc.poll() is None
 
-    def click(self, point):
+    def click(self, control):
         if not self.alive():
             return
         pump(0.3)  # clicks far enough apart never make a double click
-        xdo("mousemove", "--window", self.wid, str(point[0]), str(point[1] + self.bar))
+        node = self.find(control[0])
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if node else None
+        if extents and extents.width > 0:
+            xdo("mousemove", str(extents.x + extents.width // 2),
+                str(extents.y + extents.height // 2))
+        else:
+            point = control[1]
+            xdo("mousemove", "--window", self.wid, str(point[0]), str(point[1] + self.bar))
         xdo("click", "1")
         pump(0.2)
 
@@ -128,25 +136,28 @@ class Calculator:
         return poll(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
                                            capture_output=True, text=True).stdout, 3.0)
 
-    def box(self, n=1):
-        """The text of comment box n, as assistive technology reads it."""
-        if not self.alive():
-            return "(dead)"
-        found = []
-
+    def find(self, name):
+        """The first control whose accessible name begins with name."""
         def walk(node):
             for child in node:
                 if child is None:
                     continue
-                if child.name == "メモリ%dのコメント" % n:
-                    found.append(child)
-                    return
-                walk(child)
-        walk(self.app)
-        if not found:
+                if child.name.startswith(name):
+                    return child
+                found = walk(child)
+                if found:
+                    return found
+            return None
+        return walk(self.app) if self.app else None
+
+    def box(self):
+        """The text of comment box 1, as assistive technology reads it."""
+        if not self.alive():
+            return "(dead)"
+        node = self.find(TEXT1[0])
+        if node is None:
             return "(no box)"
-        text = found[0].queryText()
-        return text.getText(0, -1)
+        return node.queryText().getText(0, -1)
 
     def close(self):
         if self.alive():
