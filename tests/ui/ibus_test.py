@@ -66,6 +66,7 @@ class Calculator:
         self.bar = height - 230
         self.app = poll(self._app, 20.0)
         self.editing = False
+        self.last_click = (None, 0.0)
         pump(0.3)
 
     def _search(self):
@@ -89,7 +90,10 @@ class Calculator:
     def click(self, control):
         if not self.alive():
             return
-        pump(0.3)  # clicks far enough apart never make a double click
+        # Two clicks on one control far enough apart never make a double click.
+        if self.last_click[0] == control:
+            pump(max(0.0, self.last_click[1] + 0.5 - time.time()))
+        self.last_click = (control, time.time())
         node = self.find(control[0])
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if node else None
         if extents and extents.width > 0:
@@ -111,8 +115,8 @@ class Calculator:
     def type(self, text):
         if not self.alive():
             return
-        xdo("type", "--delay", "40", text)
-        pump(0.3)
+        xdo("type", "--delay", "25", text)
+        pump(0.25)
 
     def key(self, *keys):
         if not self.alive():
@@ -180,7 +184,7 @@ class Panel:
 
     def activate(self, prop):
         self.service.property_activate(prop, IBus.PropState.CHECKED)
-        pump(0.5)
+        pump(0.3)
 
 
 PANEL = None
@@ -285,11 +289,14 @@ def main():
     global PANEL
     PANEL = Panel()
     for name, body in (("crash", crash), ("keys", keys_in_box), ("editing", editing)):
+        started = time.time()
         calc = Calculator(name)
+        up = time.time() - started
         try:
             body(calc)
         finally:
             calc.close()
+        print("%s: started in %.1f s, ran in %.1f s" % (name, up, time.time() - started - up))
 
     width = max(len(r[0]) for r in rows)
     for r in rows:
