@@ -1,6 +1,7 @@
 #include "ui/key_preview.h"
 
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -41,21 +42,62 @@ std::int16_t KeyPreview::CodeOf(char32_t c) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(c > 0xFFFF ? 0xFFFD : c));
 }
 
+void KeyPreview::Dispatch(std::int16_t code) {
+    dispatching_ = true;
+    dispatch_(code);
+    dispatching_ = false;
+}
+
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod) {
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod &&
+        type != QEvent::InputMethodQuery) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (widget == nullptr || widget->window() != window_ || !enabled_()) return false;
-    // The menus keep their own keys: Alt with an access letter and F10 open them.
-    if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
-
-    if (type == QEvent::InputMethod) {
-        const QString committed = static_cast<QInputMethodEvent*>(event)->commitString();
-        for (char32_t c : committed.toUcs4()) dispatch_(CodeOf(c));
+    if (widget == nullptr || widget->window() != window_) return false;
+    if (type == QEvent::InputMethodQuery) {
+        // While the calculator has the keys no control takes input-method input: an input method
+        // asks before it composes, and a line edit says yes whatever its attribute says.
+        auto* query = static_cast<QInputMethodQueryEvent*>(event);
+        if (!enabled_() || !(query->queries() & Qt::ImEnabled)) return false;
+        for (unsigned bit = 0; bit < 32; ++bit) {
+            const auto q =
+                static_cast<Qt::InputMethodQuery>(query->queries().toInt() & (1u << bit));
+            if (q == 0) continue;
+            query->setValue(q, q == Qt::ImEnabled ? QVariant(false) : widget->inputMethodQuery(q));
+        }
         return true;
     }
+    // What a dispatched key's own handlers cause (an input method committing as the focus moves)
+    // is no new key. A message box is a window of its own and gets its keys.
+    if (dispatching_) return true;
+
+    const bool on = enabled_();
+    if (on && !was_on_ && composed_) leftover_ = true;
+    if (!on) leftover_ = false;
+    if (on != was_on_) composed_ = false;
+    was_on_ = on;
+
+    if (type == QEvent::InputMethod) {
+        const auto& input = *static_cast<QInputMethodEvent*>(event);
+        if (!on) {  // the boxes compose as any line edit does
+            composed_ =
+                composed_ || !input.commitString().isEmpty() || !input.preeditString().isEmpty();
+            return false;
+        }
+        if (leftover_) {
+            if (!input.commitString().isEmpty()) leftover_ = false;
+            return true;
+        }
+        // While editing is off no control takes input-method input: a composition is never
+        // drawn, and what an input method commits is typed as characters.
+        for (char32_t c : input.commitString().toUcs4()) Dispatch(CodeOf(c));
+        return true;
+    }
+    if (!on) return false;
+    // The menus keep their own keys: Alt with an access letter and F10 open them.
+    if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10) return false;
     if (key->modifiers() & Qt::AltModifier) {
@@ -63,7 +105,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return !(key->key() == Qt::Key_S || key->key() == Qt::Key_H);
     }
     if (type == QEvent::KeyPress) {
-        if (const auto code = CharacterCode(*key)) dispatch_(*code);
+        leftover_ = false;
+        if (const auto code = CharacterCode(*key)) Dispatch(*code);
     }
     return true;  // no control of the window acts on a key by itself
 }

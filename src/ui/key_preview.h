@@ -1,5 +1,8 @@
 // Key preview: while it is on, every key aimed at a control of the main window goes to the
-// window's own keyboard handlers first and is consumed there.
+// window's own keyboard handlers first and is consumed there, and so is every input-method event.
+// A dispatched key runs to its end before the window takes another key: whatever the key's
+// handlers do (move the focus, which makes an input method commit; resize; show a message box)
+// delivers no key and no input-method event into the same dispatch.
 #pragma once
 
 #include <QObject>
@@ -27,9 +30,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Runs the handlers of one character, with the window closed to keys while they run.
+    void Dispatch(std::int16_t code);
+
     QWidget* window_;
     std::function<bool()> enabled_;
     std::function<void(std::int16_t)> dispatch_;
+    bool dispatching_ = false;
+    bool was_on_ = true;
+    // An input method composed in a box while editing was on.
+    bool composed_ = false;
+    // Editing was switched off after a composition: the input method may still send what it had
+    // composed, which already went into the box. Ends with that commit or the next key.
+    bool leftover_ = false;
 };
 
 }  // namespace tabulo::ui

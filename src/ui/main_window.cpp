@@ -153,6 +153,8 @@ void MainWindow::BuildMemoryColumn() {
         comment->setGeometry(comment_place.rect_in_row(n));
         comment->setFont(FontOf(comment_place));
         comment->setAcceptDrops(false);  // only the number labels are drop targets
+        // No input method while comment editing is off, as it is at start-up.
+        comment->setAttribute(Qt::WA_InputMethodEnabled, false);
         c_.Text[i] = comment;
     }
     // The comment boxes lie over the frame's right part.

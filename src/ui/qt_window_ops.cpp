@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
@@ -125,6 +127,25 @@ void QtWindowOps::SetChecked(SizeItem item, bool checked) {
     QAction* actions[] = {c.SuperMenu, c.MiniSaizeMenu, c.HalfMenu, c.CommentMenu,
                           c.GeneralSaizeMenu};
     actions[static_cast<int>(item)]->setChecked(checked);
+}
+
+void QtWindowOps::SetKeyPreview(bool on) {
+    const auto& boxes = controls().Text;
+    // A composition still open in a box goes into it while the box takes input-method input;
+    // what the input method does not commit is dropped, and the input method forgets it.
+    QWidget* focus = QApplication::focusWidget();
+    if (on && !key_preview_ && std::find(boxes.begin(), boxes.end(), focus) != boxes.end()) {
+        QGuiApplication::inputMethod()->commit();
+        QInputMethodEvent end;
+        QCoreApplication::sendEvent(focus, &end);
+        QGuiApplication::inputMethod()->reset();
+    }
+    key_preview_ = on;
+    // While the calculator has the keys the boxes take no input from an input method either
+    // (key preview answers the input method's query so); the input method learns it at once,
+    // even for a box that has the focus.
+    for (QLineEdit* box : boxes) box->setAttribute(Qt::WA_InputMethodEnabled, !on);
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
 void QtWindowOps::SetCommentText(int box, std::string_view text) {

@@ -32,7 +32,7 @@ public:
     bool MenuVisible(TopMenu menu) const override;
     void SetMenuVisible(TopMenu menu, bool visible) override;
     void SetChecked(SizeItem item, bool checked) override;
-    void SetKeyPreview(bool on) override { key_preview_ = on; }
+    void SetKeyPreview(bool on) override;
     void SetCommentText(int box, std::string_view text) override;
     void SetCommentColour(int box, BoxColour colour) override;
     void SetReadoutDragMode(DragMode mode) override;
