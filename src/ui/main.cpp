@@ -3,9 +3,11 @@
 #include <QStyleFactory>
 #include <cstdio>
 
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
+    tabulo::ui::JoinAccessibilityBus();
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tabulo");
