@@ -2,8 +2,15 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QHash>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMetaObject>
 #include <QPointer>
@@ -12,8 +19,53 @@
 
 #include "ui/main_window.h"
 
+// An object reference of the accessibility bus: the bus name and the object path.
+struct SpiObjectReference {
+    QString service;
+    QDBusObjectPath path;
+};
+Q_DECLARE_METATYPE(SpiObjectReference)
+
+QDBusArgument& operator<<(QDBusArgument& arg, const SpiObjectReference& ref) {
+    arg.beginStructure();
+    arg << ref.service << ref.path;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, SpiObjectReference& ref) {
+    arg.beginStructure();
+    arg >> ref.service >> ref.path;
+    arg.endStructure();
+    return arg;
+}
+
 namespace tabulo::ui {
 namespace {
+
+// What the "=" key says: its description while something has been spoken on it.
+constexpr const char* kSpoken = "tabuloSpoken";
+
+// Tells AT-SPI clients of a new description together with its text. Qt 6.4's bridge sends the
+// object's path where the new text belongs, so screen readers speak nothing; this sends the
+// event as the bridge does, on the bridge's own connection and with its object paths, but with
+// the text. False when no accessibility bus is connected.
+bool SendDescriptionChange(QWidget* widget, const QString& text) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!bus.isConnected() || iface == nullptr) return false;
+    static const QMetaType registered = qDBusRegisterMetaType<SpiObjectReference>();
+    (void)registered;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
+                         QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "PropertyChange");
+    const SpiObjectReference root{bus.baseService(),
+                                  QDBusObjectPath("/org/a11y/atspi/accessible/root")};
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(root);
+    return bus.send(signal);
+}
 
 // The window shows its canvas only as far as its own size reaches; a control wholly outside is
 // not showing, though Qt still counts it as visible.
@@ -89,6 +141,10 @@ public:
     KeyAccessible(QWidget* key, QAccessible::Role role) : QAccessibleWidget(key, role) {}
 
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            const QVariant spoken = button()->property(kSpoken);
+            if (spoken.isValid()) return spoken.toString();
+        }
         QString s = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && s.isEmpty()) s = button()->text().remove('&');
         return s;
@@ -142,6 +198,79 @@ public:
     }
 };
 
+// A comment box: Qt's line edit counts itself editable even while read-only, and knows nothing
+// of the window's size. The text and caret are the box's own; changes go through the box.
+class CommentBoxAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit CommentBoxAccessible(QWidget* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !box()->isReadOnly()) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !box()->isReadOnly()) box()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = box()->isReadOnly();
+        s.editable = !s.readOnly;
+        s.selectableText = true;
+        MarkShowing(widget(), s);
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + box()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (box()->isReadOnly()) return;
+        QString t = box()->text();
+        t.replace(start, end - start, text);
+        box()->setText(t);
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 // A bare frame of the main window; the one that holds the memory labels is their group.
 class FrameAccessible : public QAccessibleWidget {
 public:
@@ -174,6 +303,7 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String("QRadioButton")) {
         return new KeyAccessible(widget, QAccessible::RadioButton);
     }
+    if (class_name == QLatin1String("QLineEdit")) return new CommentBoxAccessible(widget);
     if (class_name == QLatin1String("QFrame") &&
         widget->metaObject() == &QFrame::staticMetaObject) {
         return new FrameAccessible(widget);
@@ -252,12 +382,10 @@ private:
         said_.clear();
         number_.clear();
         if (parts.isEmpty() || equals_ == nullptr) return;
-        const QString text = parts.join(' ');
-        if (equals_->accessibleDescription() == text) {
-            QAccessibleEvent again(equals_, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&again);
-        } else {
-            equals_->setAccessibleDescription(text);
+        equals_->setProperty(kSpoken, parts.join(' '));
+        if (!SendDescriptionChange(equals_, parts.join(' '))) {
+            QAccessibleEvent change(equals_, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&change);
         }
     }
 
