@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <utility>
 
 #include "ui/main_window.h"
 
@@ -330,6 +332,13 @@ public:
         for (QPushButton* b : {c.Comment3D, c.Value3D}) {
             connect(b, &QPushButton::clicked, this, &Presenter::SyncBoxes);
         }
+        // The focus reaching "=" counts for what the same key says; later keys speak again.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now == nullptr || now != equals_) return;
+            focus_arrived_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { focus_arrived_ = false; }, Qt::QueuedConnection);
+        });
     }
 
     static constexpr const char* kName = "TabuloPresenter";
@@ -371,6 +380,7 @@ private:
     // Everything one key did goes out as one description change: a screen reader speaks a
     // description change of the focused control, and a second one would cut the first short.
     void Schedule() {
+        quiet_ = quiet_ || focus_arrived_;
         if (scheduled_) return;
         scheduled_ = true;
         QMetaObject::invokeMethod(this, &Presenter::Flush, Qt::QueuedConnection);
@@ -383,6 +393,8 @@ private:
         number_.clear();
         if (parts.isEmpty() || equals_ == nullptr) return;
         equals_->setProperty(kSpoken, parts.join(' '));
+        // A screen reader presenting the key's new focus reads the description with it.
+        if (std::exchange(quiet_, false)) return;
         if (!SendDescriptionChange(equals_, parts.join(' '))) {
             QAccessibleEvent change(equals_, QAccessible::DescriptionChanged);
             QAccessible::updateAccessibility(&change);
@@ -396,6 +408,8 @@ private:
     QStringList said_;
     QString number_;
     bool scheduled_ = false;
+    bool focus_arrived_ = false;
+    bool quiet_ = false;
 };
 
 Presenter* PresenterOf(QWidget* window) {
