@@ -21,12 +21,13 @@
 
 #include "ui/main_window.h"
 
+namespace tabulo::ui {
+
 // An object reference of the accessibility bus: the bus name and the object path.
 struct SpiObjectReference {
     QString service;
     QDBusObjectPath path;
 };
-Q_DECLARE_METATYPE(SpiObjectReference)
 
 QDBusArgument& operator<<(QDBusArgument& arg, const SpiObjectReference& ref) {
     arg.beginStructure();
@@ -41,6 +42,10 @@ const QDBusArgument& operator>>(const QDBusArgument& arg, SpiObjectReference& re
     arg.endStructure();
     return arg;
 }
+
+}  // namespace tabulo::ui
+
+Q_DECLARE_METATYPE(tabulo::ui::SpiObjectReference)
 
 namespace tabulo::ui {
 namespace {
