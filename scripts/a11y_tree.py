@@ -142,6 +142,8 @@ def main():
             expect(states.contains(pyatspi.STATE_READ_ONLY)
                    and not states.contains(pyatspi.STATE_EDITABLE),
                    "comment box %d is editable while editing is off" % n)
+    language = display.queryText().getAttributes(0)[0]
+    expect("language:ja" in language, "the display's text is in the language %r" % language)
     locale = application_locales().get("Tabulo")
     expect(locale is not None and locale.startswith("ja"),
            "the application reports the locale %r" % locale)

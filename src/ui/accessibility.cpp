@@ -50,6 +50,9 @@ Q_DECLARE_METATYPE(tabulo::ui::SpiObjectReference)
 namespace tabulo::ui {
 namespace {
 
+// The language of every text, as a screen reader picks its voice by it.
+const QString kLanguage = QStringLiteral("language:ja-JP;");
+
 // What the "=" key says: its description while something has been spoken on it.
 constexpr const char* kSpoken = "tabuloSpoken";
 
@@ -133,7 +136,7 @@ public:
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
         *end = characterCount();
-        return {};
+        return kLanguage;
     }
 
 private:
@@ -262,7 +265,7 @@ public:
     QString attributes(int, int* start, int* end) const override {
         *start = 0;
         *end = characterCount();
-        return {};
+        return kLanguage;
     }
 
     void deleteText(int start, int end) override { replaceText(start, end, {}); }

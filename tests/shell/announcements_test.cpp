@@ -3,6 +3,7 @@
 // and say nothing where nothing happened.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct AnnouncementCase {
     const char* keys;  // typed through the keyboard dispatch
     std::vector<std::string> said;
 };
+
+void PrintTo(const AnnouncementCase& c, std::ostream* os) { *os << c.name; }
 
 class Announcements : public testing::TestWithParam<AnnouncementCase> {};
 
