@@ -152,6 +152,9 @@ def main():
     pyatspi.Registry.registerEventListener(
         lambda e: said.append((e.source.name, e.any_data)),
         "object:property-change:accessible-description")
+    shown = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: shown.append((e.source.name, e.detail1)), "object:state-changed:showing")
     context = GLib.MainContext.default()
 
     def pump_until(condition, seconds):
@@ -181,6 +184,8 @@ def main():
     subprocess.run(["xdotool", "key", "ctrl+k"], check=True)
     expect(pump_until(lambda: not showing(comment_key), 5.0),
            "the size without comments still shows Comment")
+    expect(pump_until(lambda: ("コメント編集", 0) in shown, 5.0),
+           "no event told that the size without comments hides Comment")
     expect(showing(display), "the size without comments hides the display")
     subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
     expect(pump_until(lambda: showing(comment_key), 5.0),

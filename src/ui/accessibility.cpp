@@ -374,6 +374,10 @@ protected:
                 changed.offscreen = true;
                 QAccessibleStateChangeEvent change(it.key(), changed);
                 QAccessible::updateAccessibility(&change);
+                // AT-SPI learns of "showing" from these, not from the state change.
+                QAccessibleEvent shown(it.key(),
+                                       cut ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+                QAccessible::updateAccessibility(&shown);
             }
         }
         return QObject::eventFilter(watched, event);
