@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
 #include <QLocale>
@@ -96,6 +97,19 @@ void MarkShowing(const QWidget* w, QAccessible::State& state) {
     }
 }
 
+// Where a character of a one-line text aligned in a widget lies, in screen coordinates; a
+// screen reader's review reads only the characters it finds inside the window.
+QRect TextCharacterRect(const QWidget* w, const QString& text, int offset, Qt::Alignment align) {
+    if (offset < 0 || offset >= text.size()) return {};
+    const QFontMetrics metrics(w->font());
+    const QRect area = w->contentsRect().adjusted(2, 0, -2, 0);
+    const int start =
+        align == Qt::AlignRight ? area.right() + 1 - metrics.horizontalAdvance(text) : area.left();
+    const QRect r(start + metrics.horizontalAdvance(text.left(offset)), area.top(),
+                  metrics.horizontalAdvance(text.at(offset)), area.height());
+    return {w->mapToGlobal(r.topLeft()), r.size()};
+}
+
 bool InMainWindow(const QWidget* w) { return qobject_cast<const MainWindow*>(w->window()); }
 
 // A number label: its name says which it is, and its text is the number exactly as shown
@@ -130,7 +144,9 @@ public:
     void setCursorPosition(int) override {}
     QString text(int start, int end) const override { return number().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(number().size()); }
-    QRect characterRect(int) const override { return {}; }
+    QRect characterRect(int offset) const override {
+        return TextCharacterRect(widget(), number(), offset, Qt::AlignRight);
+    }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* start, int* end) const override {
@@ -257,7 +273,9 @@ public:
         return box()->text().mid(start, end - start);
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
-    QRect characterRect(int) const override { return {}; }
+    QRect characterRect(int offset) const override {
+        return TextCharacterRect(box(), box()->text(), offset, Qt::AlignLeft);
+    }
     int offsetAtPoint(const QPoint& point) const override {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));
     }

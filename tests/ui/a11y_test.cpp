@@ -103,6 +103,12 @@ private slots:
             QVERIFY(a->actionInterface() == nullptr ||
                     a->actionInterface()->actionNames().isEmpty());
             QVERIFY(a->state().readOnly);
+            // Inside the label, in order, as a review of the screen finds them.
+            const QRect first = a->textInterface()->characterRect(0);
+            const QRect last = a->textInterface()->characterRect(2);
+            QVERIFY(a->rect().contains(first));
+            QVERIFY(a->rect().contains(last));
+            QVERIFY(first.left() < last.left());
         }
         QCOMPARE(of(c().Memory[1])->textInterface()->text(0, 2), QString("0."));
     }
