@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Lists the calculator's accessibility tree through AT-SPI, and with --check also types a digit
-and waits for the display to announce its new value."""
+"""Lists the calculator's accessibility tree through AT-SPI. With --check it also verifies what a
+screen reader relies on: the names, the number labels' texts, the comment boxes' state, the
+language, that the focused "=" key's description changes with the text of what each key did,
+and that a smaller size hides what it cuts off."""
 import subprocess
 import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 
 def find_app(name, timeout=20.0):
@@ -20,23 +22,75 @@ def find_app(name, timeout=20.0):
     return None
 
 
+def text_of(node):
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        return None
+    return text.getText(0, -1)
+
+
+def has_value(node):
+    try:
+        node.queryValue()
+        return True
+    except NotImplementedError:
+        return False
+
+
+def action_count(node):
+    try:
+        return node.queryAction().nActions
+    except NotImplementedError:
+        return 0
+
+
 def describe(node):
     parts = [node.getRoleName(), repr(node.name)]
     if node.description:
         parts.append("(" + node.description + ")")
-    try:
-        value = node.queryValue().currentValue
-        parts.append("value=" + repr(value))
-    except Exception:  # a node without a value
-        pass
+    text = text_of(node)
+    if text:
+        parts.append("text=" + repr(text))
+    states = node.getState()
+    if not states.contains(pyatspi.STATE_SHOWING):
+        parts.append("[not showing]")
+    if states.contains(pyatspi.STATE_READ_ONLY):
+        parts.append("[read-only]")
     return " ".join(parts)
 
 
-def walk(node, depth, lines):
+def walk(node, depth, lines, nodes):
     lines.append("  " * depth + describe(node))
+    nodes.append(node)
     for child in node:
         if child is not None:
-            walk(child, depth + 1, lines)
+            walk(child, depth + 1, lines, nodes)
+
+
+def application_locales():
+    """The locale every application on the accessibility bus reports for itself."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), 0, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+        | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    apps = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                         "org.a11y.atspi.Accessible", "GetChildren", None, None, 0, 5000,
+                         None).unpack()[0]
+    locales = {}
+    for service, path in apps:
+        try:
+            name = bus.call_sync(service, path, "org.freedesktop.DBus.Properties", "Get",
+                                 GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
+                                 None, 0, 5000, None).unpack()[0]
+            locale = bus.call_sync(service, path, "org.a11y.atspi.Application", "GetLocale",
+                                   GLib.Variant("(u)", (0,)), None, 0, 5000, None).unpack()[0]
+            locales[name] = locale
+        except GLib.Error:
+            pass
+    return locales
 
 
 def main():
@@ -44,36 +98,103 @@ def main():
     if app is None:
         print("no application named tabulo on the accessibility bus", file=sys.stderr)
         return 1
-    lines = []
-    walk(app, 0, lines)
+    lines, nodes = [], []
+    walk(app, 0, lines, nodes)
     print("\n".join(lines))
     if "--check" not in sys.argv:
         return 0
 
-    missing = [name for name in ("'表示'", "'メモリ1'", "'メモリ6のコメント'", "'コピー'", "'貼り付け'")
-               if not any(name in line for line in lines)]
-    if missing:
-        print("missing from the tree: " + ", ".join(missing), file=sys.stderr)
+    failures = []
+
+    def expect(ok, what):
+        if not ok:
+            failures.append(what)
+
+    def node(name, role=None):
+        for n in nodes:
+            if n.name == name and (role is None or n.getRole() == role):
+                return n
+        failures.append("missing from the tree: %r" % name)
+        return None
+
+    for name in ("コピー", "貼り付け", "メモリ6のコメント"):
+        node(name)
+    display = node("表示", pyatspi.ROLE_LABEL)
+    equals = node("=", pyatspi.ROLE_PUSH_BUTTON)
+    digit_c = node("C", pyatspi.ROLE_PUSH_BUTTON)
+    clear_entry = node("入力クリア", pyatspi.ROLE_PUSH_BUTTON)
+    expect(digit_c is not None and clear_entry is not None, "digit C and clear entry share a name")
+    memory_group = node("メモリ", pyatspi.ROLE_PANEL)
+    comment_key = node("コメント編集", pyatspi.ROLE_PUSH_BUTTON)
+    if None in (display, equals, memory_group, comment_key):
+        print("\n".join(failures), file=sys.stderr)
         return 1
-    changes = []
+
+    labels = [display] + [node("メモリ%d" % n, pyatspi.ROLE_LABEL) for n in range(1, 7)]
+    for label in filter(None, labels):
+        expect(text_of(label) == "0.", "%s does not offer its text" % label.name)
+        expect(not has_value(label), "%s offers a numeric value" % label.name)
+        expect(action_count(label) == 0, "%s offers actions" % label.name)
+    for n in range(1, 7):
+        box = node("メモリ%dのコメント" % n, pyatspi.ROLE_TEXT)
+        if box is not None:
+            states = box.getState()
+            expect(states.contains(pyatspi.STATE_READ_ONLY)
+                   and not states.contains(pyatspi.STATE_EDITABLE),
+                   "comment box %d is editable while editing is off" % n)
+    language = display.queryText().getAttributes(0)[0]
+    expect("language:ja" in language, "the display's text is in the language %r" % language)
+    locale = application_locales().get("Tabulo")
+    expect(locale is not None and locale.startswith("ja"),
+           "the application reports the locale %r" % locale)
+
+    said = []
     pyatspi.Registry.registerEventListener(
-        lambda e: changes.append(e.source.name), "object:property-change:accessible-value")
+        lambda e: said.append((e.source.name, e.any_data)),
+        "object:property-change:accessible-description")
+    shown = []
+    pyatspi.Registry.registerEventListener(
+        lambda e: shown.append((e.source.name, e.detail1)), "object:state-changed:showing")
     context = GLib.MainContext.default()
 
-    def pump(seconds):
+    def pump_until(condition, seconds):
         deadline = time.time() + seconds
-        while time.time() < deadline and "表示" not in changes:
+        while time.time() < deadline and not condition():
             while context.iteration(False):
                 pass
             time.sleep(0.02)
+        return condition()
 
-    pump(1.0)  # the program learns of the new listener
-    subprocess.run(["xdotool", "type", "7"], check=True)
-    pump(5.0)
-    if "表示" not in changes:
-        print("the display announced no change of value", file=sys.stderr)
+    def equals_said(text):
+        return lambda: ("=", text) in said
+
+    def showing(n):
+        return n.getState().contains(pyatspi.STATE_SHOWING)
+
+    pump_until(lambda: False, 1.0)  # the program learns of the new listener
+    for key in ("1", "2", "plus", "3", "equal"):
+        subprocess.run(["xdotool", "key", key], check=True)
+        pump_until(lambda: False, 0.15)  # keys as a user types them, one after another
+    expect(pump_until(equals_said("15."), 5.0),
+           'the focused "=" did not say "15." after 12+3= (it said %r)' % said)
+    expect(text_of(display) == "15.", "the display's text is %r, not 15." % text_of(display))
+    subprocess.run(["xdotool", "key", "ctrl+u"], check=True)
+    expect(pump_until(equals_said("メモリ1に記憶しました"), 5.0),
+           'the focused "=" did not announce the store (it said %r)' % said)
+    subprocess.run(["xdotool", "key", "ctrl+k"], check=True)
+    expect(pump_until(lambda: not showing(comment_key), 5.0),
+           "the size without comments still shows Comment")
+    expect(pump_until(lambda: ("コメント編集", 0) in shown, 5.0),
+           "no event told that the size without comments hides Comment")
+    expect(showing(display), "the size without comments hides the display")
+    subprocess.run(["xdotool", "key", "ctrl+f"], check=True)
+    expect(pump_until(lambda: showing(comment_key), 5.0),
+           "the maximum size does not show Comment again")
+
+    if failures:
+        print("\n".join(failures), file=sys.stderr)
         return 1
-    print("the display announced its new value")
+    print("names, texts, states, locale and what the focused key said are as expected")
     return 0
 
 

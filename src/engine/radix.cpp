@@ -18,6 +18,7 @@ void Engine::Dec_Click() {
     OperandCount = 1;
     EntryState = tag::NONE;
     window_.SetCaption(DecTitle);
+    window_.Announce(text::DecMode);
     DecAccumulator = tag::Change;
 }
 
@@ -51,6 +52,7 @@ void Engine::Hexa_Click() {
     EntryState = tag::NUMS;
     PendingOp = tag::NoOp;
     window_.SetCaption(HexTitle);
+    window_.Announce(text::HexMode);
     DecAccumulator = tag::Change;
 }
 

@@ -16,6 +16,24 @@ inline constexpr std::string_view Malformed = "数字異常です。";
 inline constexpr std::string_view CopyTip = "クリックでクリップボードへのコピーです。";
 inline constexpr std::string_view PasteTip = "クリックでクリップボードからの貼り付けです。";
 
+// What assistive technology says after a store, a recall, a radix switch, comment editing, a
+// window size and the menu-bar toggle. Indexed by register 1..6 at [n - 1].
+inline constexpr std::string_view StoredIn[6] = {"メモリ1に記憶しました", "メモリ2に記憶しました",
+                                                 "メモリ3に記憶しました", "メモリ4に記憶しました",
+                                                 "メモリ5に記憶しました", "メモリ6に記憶しました"};
+inline constexpr std::string_view RecalledFrom[6] = {
+    "メモリ1を呼び出しました", "メモリ2を呼び出しました", "メモリ3を呼び出しました",
+    "メモリ4を呼び出しました", "メモリ5を呼び出しました", "メモリ6を呼び出しました"};
+inline constexpr std::string_view DecMode = "10進モード";
+inline constexpr std::string_view HexMode = "16進モード";
+inline constexpr std::string_view CommentEditingOn = "コメント編集オン";
+inline constexpr std::string_view CommentEditingOff = "コメント編集オフ";
+// In the order of SizeItem: super-mini, mini, standard, without comments, maximum.
+inline constexpr std::string_view SizeNames[5] = {"スーパーミニサイズ", "ミニサイズ", "標準サイズ",
+                                                  "コメント削除サイズ", "最大サイズ"};
+inline constexpr std::string_view MenuBarShown = "メニューバー表示";
+inline constexpr std::string_view MenuBarHidden = "メニューバー非表示";
+
 // An empty display, and the point that ends every whole number.
 inline constexpr std::string_view Zero = "0.";
 inline constexpr char Point = '.';

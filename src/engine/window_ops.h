@@ -100,6 +100,9 @@ public:
 
     // Ends the program at once, closing every window.
     virtual void EndProgram() = 0;
+
+    // What assistive technology should say about what a handler just did; it changes nothing.
+    virtual void Announce(std::string_view text) = 0;
 };
 
 }  // namespace tabulo

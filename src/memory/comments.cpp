@@ -10,7 +10,10 @@ void MemoryBank::SetCommentEditing(bool on) {
     }
 }
 
-void MemoryBank::Comment3D_Click() { SetCommentEditing(CommentState == tag::OFF); }
+void MemoryBank::Comment3D_Click() {
+    SetCommentEditing(CommentState == tag::OFF);
+    window_.Announce(CommentState == tag::ON ? text::CommentEditingOn : text::CommentEditingOff);
+}
 
 void MemoryBank::ResetComments() {
     for (int box = 1; box <= 6; ++box) window_.SetCommentText(box, "");

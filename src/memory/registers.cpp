@@ -10,9 +10,11 @@ void MemoryBank::M_Click(int n) {
     const std::string text = engine_.ReadoutText();
     TakeHexValue(n, text);
     window_.SetLabelText(MemoryLabel(n), text);
+    window_.Announce(text::StoredIn[n - 1]);
 }
 
 void MemoryBank::Command3D_Click(int n) {
+    window_.Announce(text::RecalledFrom[n - 1]);
     engine_.SetReadout(window_.LabelText(MemoryLabel(n)));
     engine_.EntryState = tag::NUMS;
     engine_.HexValue = engine_.MemoryValue[n - 1];  // in either mode

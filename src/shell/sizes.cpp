@@ -16,6 +16,7 @@ void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_
     }
     // The maximum size also runs at start-up, before the window is shown.
     if (!maximum) window_.FocusEquals();
+    window_.Announce(text::SizeNames[static_cast<int>(item)]);
 }
 
 void Calculator::SuperMenu_Click() { ApplySize(SizeItem::SuperMenu, 2500, SuperMiniHeight); }
@@ -38,6 +39,7 @@ void Calculator::MenuBar_Click() {
     window_.SetOuterHeight(
         static_cast<std::int16_t>(shown ? height - MenuBarHeight : height + MenuBarHeight));
     window_.FocusEquals();
+    window_.Announce(shown ? text::MenuBarHidden : text::MenuBarShown);
 }
 
 }  // namespace tabulo

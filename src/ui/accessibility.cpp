@@ -1,37 +1,204 @@
 #include "ui/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMetaObject>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <utility>
 
 #include "ui/main_window.h"
 
 namespace tabulo::ui {
+
+// An object reference of the accessibility bus: the bus name and the object path.
+struct SpiObjectReference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+QDBusArgument& operator<<(QDBusArgument& arg, const SpiObjectReference& ref) {
+    arg.beginStructure();
+    arg << ref.service << ref.path;
+    arg.endStructure();
+    return arg;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& arg, SpiObjectReference& ref) {
+    arg.beginStructure();
+    arg >> ref.service >> ref.path;
+    arg.endStructure();
+    return arg;
+}
+
+}  // namespace tabulo::ui
+
+Q_DECLARE_METATYPE(tabulo::ui::SpiObjectReference)
+
+namespace tabulo::ui {
 namespace {
 
-// A number label: its name says which it is, its value is the number it shows, and a change of
-// that value is announced through the value interface.
-class NumberLabelAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// The language of every text, as a screen reader picks its voice by it.
+const QString kLanguage = QStringLiteral("language:ja-JP;");
+
+// What the "=" key says: its description while something has been spoken on it.
+constexpr const char* kSpoken = "tabuloSpoken";
+
+// Tells AT-SPI clients of a new description together with its text. Qt 6.4's bridge sends the
+// object's path where the new text belongs, so screen readers speak nothing; this sends the
+// event as the bridge does, on the bridge's own connection and with its object paths, but with
+// the text. False when no accessibility bus is connected.
+bool SendDescriptionChange(QWidget* widget, const QString& text) {
+    QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!bus.isConnected() || iface == nullptr) return false;
+    static const QMetaType registered = qDBusRegisterMetaType<SpiObjectReference>();
+    (void)registered;
+    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
+                         QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "PropertyChange");
+    const SpiObjectReference root{bus.baseService(),
+                                  QDBusObjectPath("/org/a11y/atspi/accessible/root")};
+    signal << QStringLiteral("accessible-description") << 0 << 0
+           << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(root);
+    return bus.send(signal);
+}
+
+// The window shows its canvas only as far as its own size reaches; a control wholly outside is
+// not showing, though Qt still counts it as visible.
+bool CutOff(const QWidget* w) {
+    QRect r = w->rect();
+    for (const QWidget* p = w; !p->isWindow() && p->parentWidget() != nullptr;
+         p = p->parentWidget()) {
+        r = r.translated(p->pos()) & p->parentWidget()->rect();
+        if (r.isEmpty()) return true;
+    }
+    return false;
+}
+
+void MarkShowing(const QWidget* w, QAccessible::State& state) {
+    if (CutOff(w)) {
+        state.invisible = true;
+        state.offscreen = true;
+    }
+}
+
+// Where a character of a one-line text aligned in a widget lies, in screen coordinates; a
+// screen reader's review reads only the characters it finds inside the window.
+QRect TextCharacterRect(const QWidget* w, const QString& text, int offset, Qt::Alignment align) {
+    if (offset < 0 || offset >= text.size()) return {};
+    const QFontMetrics metrics(w->font());
+    const QRect area = w->contentsRect().adjusted(2, 0, -2, 0);
+    const int start =
+        align == Qt::AlignRight ? area.right() + 1 - metrics.horizontalAdvance(text) : area.left();
+    const QRect r(start + metrics.horizontalAdvance(text.left(offset)), area.top(),
+                  metrics.horizontalAdvance(text.at(offset)), area.height());
+    return {w->mapToGlobal(r.topLeft()), r.size()};
+}
+
+bool InMainWindow(const QWidget* w) { return qobject_cast<const MainWindow*>(w->window()); }
+
+// A number label: its name says which it is, and its text is the number exactly as shown
+// ("FF." stays "FF."), read-only, with no actions.
+class NumberLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit NumberLabelAccessible(QWidget* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
-    QVariant currentValue() const override { return text(QAccessible::Value); }
-    void setCurrentValue(const QVariant&) override {}  // only the calculator writes it
-    QVariant maximumValue() const override { return {}; }
-    QVariant minimumValue() const override { return {}; }
-    QVariant minimumStepSize() const override { return {}; }
-
     QString text(QAccessible::Text t) const override {
-        const auto* label = static_cast<const NumberLabel*>(widget());
-        if (t == QAccessible::Value) return label->text();
-        if (t == QAccessible::Name) return label->accessibleName();
+        if (t == QAccessible::Value) return number();
         return QAccessibleWidget::text(t);
     }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        MarkShowing(widget(), s);
+        return s;
+    }
+    QStringList actionNames() const override { return {}; }
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return number().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(number().size()); }
+    QRect characterRect(int offset) const override {
+        return TextCharacterRect(widget(), number(), offset, Qt::AlignRight);
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return kLanguage;
+    }
+
+private:
+    QString number() const { return static_cast<const NumberLabel*>(widget())->text(); }
+};
+
+// The keys and the radix options of the main window: Qt's own buttons, plus whether the window's
+// size shows them. Pressing runs the click on the next turn of the event loop, so a message box
+// that the click opens does not hold up the screen reader's call.
+class KeyAccessible : public QAccessibleWidget {
+public:
+    KeyAccessible(QWidget* key, QAccessible::Role role) : QAccessibleWidget(key, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Description) {
+            const QVariant spoken = button()->property(kSpoken);
+            if (spoken.isValid()) return spoken.toString();
+        }
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = button()->text().remove('&');
+        return s;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        const QAbstractButton* b = button();
+        s.checkable = b->isCheckable();
+        s.checked = b->isChecked();
+        s.pressed = b->isDown();
+        if (const auto* push = qobject_cast<const QPushButton*>(b))
+            s.defaultButton = push->isDefault();
+        MarkShowing(b, s);
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            QMetaObject::invokeMethod(button(), &QAbstractButton::click, Qt::QueuedConnection);
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 // The copy and paste icons: buttons whose press action clicks them.
@@ -39,6 +206,11 @@ class IconAccessible : public QAccessibleWidget {
 public:
     explicit IconAccessible(QWidget* icon) : QAccessibleWidget(icon, QAccessible::Button) {}
 
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        MarkShowing(widget(), s);
+        return s;
+    }
     QStringList actionNames() const override {
         return QStringList(pressAction()) + QAccessibleWidget::actionNames();
     }
@@ -52,6 +224,97 @@ public:
     }
 };
 
+// A comment box: Qt's line edit counts itself editable even while read-only, and knows nothing
+// of the window's size. The text and caret are the box's own; changes go through the box.
+class CommentBoxAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit CommentBoxAccessible(QWidget* box)
+        : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !box()->isReadOnly()) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return box()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !box()->isReadOnly()) box()->setText(text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = box()->isReadOnly();
+        s.editable = !s.readOnly;
+        s.selectableText = true;
+        MarkShowing(widget(), s);
+        return s;
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && box()->hasSelectedText()) {
+            *start = box()->selectionStart();
+            *end = *start + box()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int start, int end) override { box()->setSelection(start, end - start); }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int start, int end) const override {
+        return box()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(box()->text().size()); }
+    QRect characterRect(int offset) const override {
+        return TextCharacterRect(box(), box()->text(), offset, Qt::AlignLeft);
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return kLanguage;
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (box()->isReadOnly()) return;
+        QString t = box()->text();
+        t.replace(start, end - start, text);
+        box()->setText(t);
+    }
+
+private:
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+// A bare frame of the main window; the one that holds the memory labels is their group.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(QWidget* frame) : QAccessibleWidget(frame) {}
+
+    QAccessible::Role role() const override {
+        return widget()->objectName() == QLatin1String("Frame3D1") ? QAccessible::Grouping
+                                                                   : QAccessible::Border;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        MarkShowing(widget(), s);
+        return s;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -61,6 +324,18 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     if (class_name == QLatin1String(IconLabel::staticMetaObject.className())) {
         return new IconAccessible(widget);
     }
+    if (!InMainWindow(widget)) return nullptr;
+    if (class_name == QLatin1String("QPushButton")) {
+        return new KeyAccessible(widget, QAccessible::Button);
+    }
+    if (class_name == QLatin1String("QRadioButton")) {
+        return new KeyAccessible(widget, QAccessible::RadioButton);
+    }
+    if (class_name == QLatin1String("QLineEdit")) return new CommentBoxAccessible(widget);
+    if (class_name == QLatin1String("QFrame") &&
+        widget->metaObject() == &QFrame::staticMetaObject) {
+        return new FrameAccessible(widget);
+    }
     return nullptr;
 }
 
@@ -69,10 +344,121 @@ void Name(QWidget* w, const QString& name, const QString& description = {}) {
     if (!description.isEmpty()) w->setAccessibleDescription(description);
 }
 
+// One per main window: speaks on the "=" key, tells assistive technology which controls a new
+// size shows, and keeps the comment boxes read-only while the calculator has the keys.
+class Presenter : public QObject {
+public:
+    Presenter(MainWindow* window, const Controls& c)
+        : QObject(window), window_(window), equals_(c.Operator[4]), boxes_(c.Text) {
+        setObjectName(kName);
+        for (QWidget* w : c.canvas->findChildren<QWidget*>()) cut_off_.insert(w, false);
+        window->installEventFilter(this);
+        SyncBoxes();
+        // The only two handlers that switch comment editing; this runs after each of them.
+        for (QPushButton* b : {c.Comment3D, c.Value3D}) {
+            connect(b, &QPushButton::clicked, this, &Presenter::SyncBoxes);
+        }
+        // The focus reaching "=" counts for what the same key says; later keys speak again.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now == nullptr || now != equals_) return;
+            focus_arrived_ = true;
+            QMetaObject::invokeMethod(
+                this, [this] { focus_arrived_ = false; }, Qt::QueuedConnection);
+        });
+    }
+
+    static constexpr const char* kName = "TabuloPresenter";
+
+    void Say(const QString& text) {
+        if (!window_->isVisible()) return;
+        said_ << text;
+        Schedule();
+    }
+    void Number(const QString& text) {
+        if (!window_->isVisible()) return;
+        number_ = text;
+        Schedule();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Resize) {
+            for (auto it = cut_off_.begin(); it != cut_off_.end(); ++it) {
+                const bool cut = CutOff(it.key());
+                if (cut == it.value()) continue;
+                it.value() = cut;
+                QAccessible::State changed;
+                changed.invisible = true;
+                changed.offscreen = true;
+                QAccessibleStateChangeEvent change(it.key(), changed);
+                QAccessible::updateAccessibility(&change);
+                // AT-SPI learns of "showing" from these, not from the state change.
+                QAccessibleEvent shown(it.key(),
+                                       cut ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+                QAccessible::updateAccessibility(&shown);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void SyncBoxes() {
+        const bool calculator_has_keys = window_->ops().keyPreview();
+        for (QLineEdit* box : boxes_) box->setReadOnly(calculator_has_keys);
+    }
+
+    // Everything one key did goes out as one description change: a screen reader speaks a
+    // description change of the focused control, and a second one would cut the first short.
+    void Schedule() {
+        quiet_ = quiet_ || focus_arrived_;
+        if (scheduled_) return;
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, &Presenter::Flush, Qt::QueuedConnection);
+    }
+    void Flush() {
+        scheduled_ = false;
+        QStringList parts = said_;
+        if (!number_.isEmpty()) parts << number_;
+        said_.clear();
+        number_.clear();
+        if (parts.isEmpty() || equals_ == nullptr) return;
+        equals_->setProperty(kSpoken, parts.join(' '));
+        // A screen reader presenting the key's new focus reads the description with it.
+        if (std::exchange(quiet_, false)) return;
+        if (!SendDescriptionChange(equals_, parts.join(' '))) {
+            QAccessibleEvent change(equals_, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&change);
+        }
+    }
+
+    MainWindow* window_;
+    QPointer<QWidget> equals_;
+    std::array<QLineEdit*, 6> boxes_;
+    QHash<QWidget*, bool> cut_off_;
+    QStringList said_;
+    QString number_;
+    bool scheduled_ = false;
+    bool focus_arrived_ = false;
+    bool quiet_ = false;
+};
+
+Presenter* PresenterOf(QWidget* window) {
+    return window ? window->findChild<Presenter*>(Presenter::kName, Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
 }  // namespace
+
+void JoinAccessibilityBus() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
+}
 
 void InstallAccessibility() {
     static const bool installed = [] {
+        // The accessibility bus reports the application's language from the default locale.
+        QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
         QAccessible::installFactory(Factory);
         return true;
     }();
@@ -84,29 +470,41 @@ void NameControls(const Controls& c) {
     Name(c.Picture1, "コピー", "表示の数をクリップボードへコピーします");
     Name(c.Image1, "貼り付け", "クリップボードの数を表示へ貼り付けます");
     // The keys go by their captions; what each does is its description.
-    for (std::size_t i = 0; i < c.Number.size(); ++i) {
-        Name(c.Number[i], c.Number[i]->text(), QString("数字 %1").arg(c.Number[i]->text()));
-    }
+    for (QPushButton* key : c.Number) Name(key, key->text(), "数字 " + key->text());
     const char* const operations[] = {"割り算", "足し算", "掛け算", "引き算", "イコール"};
     for (std::size_t i = 0; i < c.Operator.size(); ++i) {
         Name(c.Operator[i], c.Operator[i]->text(), QString::fromUtf8(operations[i]));
     }
-    Name(c.Decimal, ".", "小数点");
-    Name(c.Percent, "%", "パーセント");
-    Name(c.Cancel, "AC", "すべてクリア");
-    Name(c.CancelEntry, "C", "入力中の数をクリア");
-    Name(c.Dec, "10進", "10進モード (Dec)");
-    Name(c.Hexa, "16進", "16進モード (Hex)");
+    Name(c.Decimal, c.Decimal->text(), "小数点");
+    Name(c.Percent, c.Percent->text(), "パーセント");
+    Name(c.Cancel, c.Cancel->text(), "すべてクリア");
+    // Its caption is the same as the digit C's.
+    Name(c.CancelEntry, "入力クリア", "入力中の数をクリア (" + c.CancelEntry->text() + ")");
+    Name(c.Dec, "10進", "10進モード (" + c.Dec->text() + ")");
+    Name(c.Hexa, "16進", "16進モード (" + c.Hexa->text() + ")");
     for (std::size_t i = 0; i < 6; ++i) {
         const QString memory = QString("メモリ%1").arg(i + 1);
         Name(c.Memory[i], memory, memory + "の数");
-        Name(c.M[i], memory + "に記憶", QString("表示の数を%1に記憶 (M%2)").arg(memory).arg(i + 1));
-        Name(c.Recall[i], memory + "を呼び出し", memory + "の数を表示へ呼び出す (RM)");
+        Name(c.M[i], memory + "に記憶",
+             QString("表示の数を%1に記憶 (%2)").arg(memory, c.M[i]->text()));
+        Name(c.Recall[i], memory + "を呼び出し",
+             QString("%1の数を表示へ呼び出す (%2)").arg(memory, c.Recall[i]->text()));
         Name(c.Text[i], memory + "のコメント");
     }
-    Name(c.Value3D, "メモリをすべてクリア", "6つのメモリとコメントをクリア (Value(AC))");
-    Name(c.Comment3D, "コメント編集", "コメントの編集を始める、または終える (Comment)");
+    Name(c.Value3D, "メモリをすべてクリア",
+         "6つのメモリとコメントをクリア (" + c.Value3D->text() + ")");
+    Name(c.Comment3D, "コメント編集",
+         "コメントの編集を始める、または終える (" + c.Comment3D->text() + ")");
     Name(c.Frame3D1, "メモリ");
+    if (auto* window = qobject_cast<MainWindow*>(c.canvas->window())) new Presenter(window, c);
+}
+
+void Speak(QWidget* window, const QString& text) {
+    if (Presenter* p = PresenterOf(window)) p->Say(text);
+}
+
+void SpeakNumber(QWidget* window, const QString& text) {
+    if (Presenter* p = PresenterOf(window)) p->Number(text);
 }
 
 }  // namespace tabulo::ui

@@ -1,17 +1,30 @@
-// What assistive technology sees: Japanese names for every control, the number labels' texts as
-// their values (with a change announced), and the clipboard icons as buttons that can be pressed.
+// What assistive technology sees: Japanese names for every control, the number labels' texts,
+// the keys and icons as buttons, the memory column as a group, which controls the window's size
+// cuts off, and what the calculator just did, spoken on the focused "=" key.
 #pragma once
 
+class QString;
 class QWidget;
 
 namespace tabulo::ui {
 
 struct Controls;
 
-// Installs the interfaces of the number labels and the icons; once per program.
+// Before the application object exists: joins the accessibility bus at start-up even while no
+// screen reader runs, because Qt 6.4 never looks again when one is started later.
+void JoinAccessibilityBus();
+
+// Installs the interfaces of the window's controls and the Japanese locale; once per program.
 void InstallAccessibility();
 
-// Names and describes every control of the main window.
+// Names and describes every control of the main window, and keeps the comment boxes read-only
+// while the calculator has the keys.
 void NameControls(const Controls& c);
+
+// Says what a handler did, after the key that made it; nothing is said while the window is hidden.
+void Speak(QWidget* window, const QString& text);
+
+// The display shows a new number; it is said after what the handlers said.
+void SpeakNumber(QWidget* window, const QString& text);
 
 }  // namespace tabulo::ui

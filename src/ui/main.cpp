@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/style.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
         qputenv("RESOURCE_NAME", kAppId);
     }
+    tabulo::ui::JoinAccessibilityBus();
     tabulo::ui::InstallStyle();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tabulo");

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "ui/about_window.h"
+#include "ui/accessibility.h"
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -205,5 +206,7 @@ void QtWindowOps::ShowAbout() {
 }
 
 void QtWindowOps::EndProgram() { QCoreApplication::quit(); }
+
+void QtWindowOps::Announce(std::string_view text) { Speak(&window_, Q(text)); }
 
 }  // namespace tabulo::ui

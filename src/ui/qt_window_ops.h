@@ -43,6 +43,7 @@ public:
     void ShowHelp(std::int16_t command, std::string_view help_file) override;
     void ShowAbout() override;
     void EndProgram() override;
+    void Announce(std::string_view text) override;
 
     bool keyPreview() const { return key_preview_; }
     std::int16_t outerWidth() const { return outer_width_; }

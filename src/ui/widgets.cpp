@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessibility.h"
 #include "ui/pictures.h"
 
 namespace tabulo::ui {
@@ -50,10 +51,12 @@ NumberLabel::NumberLabel(Label which, QWidget* parent) : QLabel(parent), which_(
 }
 
 void NumberLabel::setNumber(const QString& text) {
-    if (text == this->text()) return;
+    const QString old = this->text();
+    if (text == old) return;
     setText(text);
-    QAccessibleValueChangeEvent event(this, text);
+    QAccessibleTextUpdateEvent event(this, 0, old, text);
     QAccessible::updateAccessibility(&event);
+    if (which_ == Label::Readout) SpeakNumber(window(), text);
 }
 
 namespace {

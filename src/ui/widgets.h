@@ -17,7 +17,7 @@ public:
     NumberLabel(Label which, QWidget* parent);
 
     Label which() const { return which_; }
-    // Shows a number, and tells assistive technology that the value changed.
+    // Shows a number, and tells assistive technology that the text changed.
     void setNumber(const QString& text);
     void setDragMode(DragMode mode) { drag_mode_ = mode; }
     DragMode dragMode() const { return drag_mode_; }

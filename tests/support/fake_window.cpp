@@ -84,12 +84,17 @@ void FakeWindow::ShowAbout() { ++about_shown; }
 
 void FakeWindow::EndProgram() { ended = true; }
 
+void FakeWindow::Announce(std::string_view text) {
+    if (recording) announcements.emplace_back(text);
+}
+
 void FakeWindow::ClearRecord() {
     focus_moves = 0;
     messages.clear();
     captions_set.clear();
     journal.clear();
     help_requests.clear();
+    announcements.clear();
     about_shown = 0;
     ended = false;
 }

@@ -46,6 +46,7 @@ public:
     void ShowHelp(std::int16_t command, std::string_view help_file) override;
     void ShowAbout() override;
     void EndProgram() override;
+    void Announce(std::string_view text) override;
 
     // The window as it stands. Labels are Readout, Memory1..Memory6.
     std::array<std::string, 7> labels;
@@ -70,6 +71,7 @@ public:
     std::vector<std::string> captions_set;
     std::vector<std::string> journal;  // every call that changes something, in order
     std::vector<std::string> help_requests;
+    std::vector<std::string> announcements;  // kept out of the journal, which tests compare whole
     int about_shown = 0;
     bool ended = false;
 

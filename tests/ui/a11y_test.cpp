@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technology learns from the real main window, on the offscreen platform (which
+// delivers no accessibility events; scripts/a11y-tree checks those on the real bus): what the
+// focused "=" key says after each key, the number labels' texts, the comment boxes' state,
+// the controls a size cuts off, and the names that must differ.
+#include <QAccessible>
+#include <QLocale>
+#include <QtTest>
+#include <memory>
+
+#include "ui/main_window.h"
+
+using namespace tabulo;
+using namespace tabulo::ui;
+
+namespace {
+
+// Typed through key preview as a user types: characters, and Ctrl+letter as "^u".
+void Type(QWidget* target, const QString& keys) {
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys[i] == '^' && i + 1 < keys.size()) {
+            const int letter = keys[++i].toUpper().unicode();
+            QTest::keyClick(target, static_cast<Qt::Key>(letter), Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(target, QString(keys[i]));
+        }
+        QCoreApplication::processEvents();  // as between two keys a user types
+    }
+}
+
+}  // namespace
+
+class A11yTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> w;
+    const Controls& c() { return w->controls(); }
+    QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+    QString equalsSays() { return of(c().Operator[4])->text(QAccessible::Description); }
+
+private slots:
+    void init() {
+        w = std::make_unique<MainWindow>();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    void cleanup() { w.reset(); }
+
+    void theEqualsKeySaysWhatEachKeyDid_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a result") << "12+3="
+                                  << "15.";
+        QTest::newRow("a hexadecimal result") << "hFF"
+                                              << "FF.";
+        QTest::newRow("store") << "15^u"
+                               << "メモリ1に記憶しました";
+        QTest::newRow("recall, with the new display") << "15^u^au"
+                                                      << "メモリ1を呼び出しました 15.";
+        QTest::newRow("recall of the shown number") << "15^uu"
+                                                    << "メモリ1を呼び出しました";
+        QTest::newRow("to hexadecimal, with the new display") << "15h"
+                                                              << "16進モード F.";
+        QTest::newRow("back to decimal") << "hFd"
+                                         << "10進モード 15.";
+        QTest::newRow("a size") << "^g"
+                                << "標準サイズ";
+        QTest::newRow("the menu bar") << "^b"
+                                      << "メニューバー非表示";
+    }
+    void theEqualsKeySaysWhatEachKeyDid() {
+        QFETCH(QString, keys);
+        QFETCH(QString, said);
+        Type(c().Operator[4], keys);
+        QTRY_COMPARE(equalsSays(), said);
+        QCOMPARE(QApplication::focusWidget(), c().Operator[4]);
+    }
+
+    void anUnchangedDisplayLeavesWhatWasSaid() {
+        Type(c().Operator[4], "12");
+        QTRY_COMPARE(equalsSays(), QString("12."));
+        Type(c().Operator[4], "+");  // the display keeps "12."
+        QCOMPARE(equalsSays(), QString("12."));
+    }
+
+    void nothingIsSaidBeforeTheWindowIsShown() {
+        MainWindow hidden;
+        QCoreApplication::processEvents();
+        QCOMPARE(QAccessible::queryAccessibleInterface(hidden.controls().Operator[4])
+                     ->text(QAccessible::Description),
+                 QString("イコール"));
+    }
+
+    void numberLabelsOfferTheirTextOnly() {
+        Type(c().Operator[4], "hFF^u");
+        for (NumberLabel* label : {c().Readout, c().Memory[0]}) {
+            QAccessibleInterface* a = of(label);
+            QVERIFY(a->valueInterface() == nullptr);
+            QVERIFY(a->textInterface() != nullptr);
+            QCOMPARE(a->textInterface()->text(0, a->textInterface()->characterCount()),
+                     QString("FF."));
+            QVERIFY(a->actionInterface() == nullptr ||
+                    a->actionInterface()->actionNames().isEmpty());
+            QVERIFY(a->state().readOnly);
+            // Inside the label, in order, as a review of the screen finds them.
+            const QRect first = a->textInterface()->characterRect(0);
+            const QRect last = a->textInterface()->characterRect(2);
+            QVERIFY(a->rect().contains(first));
+            QVERIFY(a->rect().contains(last));
+            QVERIFY(first.left() < last.left());
+        }
+        QCOMPARE(of(c().Memory[1])->textInterface()->text(0, 2), QString("0."));
+    }
+
+    void commentBoxesAreReadOnlyWhileEditingIsOff() {
+        for (bool editing : {false, true, false}) {
+            for (QLineEdit* box : c().Text) {
+                QAccessibleInterface* a = of(box);
+                QCOMPARE(a->state().readOnly, !editing);
+                QCOMPARE(a->state().editable, editing);
+                QCOMPARE(a->editableTextInterface() != nullptr, editing);
+            }
+            QTest::mouseClick(c().Comment3D, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE(equalsSays(), QString("コメント編集オン"));  // the last click: on again
+        c().Text[0]->setText("税込");
+        QCOMPARE(of(c().Text[0])->textInterface()->text(0, 2), QString("税込"));
+        QTest::mouseClick(c().Value3D, Qt::LeftButton);  // clear-all ends editing too
+        QVERIFY(of(c().Text[0])->state().readOnly);
+    }
+
+    void whatASizeCutsOffIsNotShowing_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("cut");
+        QTest::newRow("super-mini") << "^s" << QStringList{"Readout", "Picture1"}
+                                    << QStringList{"Operator(4)", "Number(7)", "Text1"};
+        QTest::newRow("mini") << "^l" << QStringList{"Readout", "Operator(4)", "Dec"}
+                              << QStringList{"Image1", "M1", "Frame3D1", "Memory1", "Comment3D"};
+        QTest::newRow("without comments") << "^k" << QStringList{"Memory6", "Value3D", "Frame3D1"}
+                                          << QStringList{"Comment3D", "Text6"};
+        QTest::newRow("maximum again")
+            << "^k^f" << QStringList{"Comment3D", "Text6", "Memory1"} << QStringList{};
+    }
+    void whatASizeCutsOffIsNotShowing() {
+        QFETCH(QString, size);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, cut);
+        Type(c().Operator[4], size);
+        for (const QString& name : shown) {
+            auto* widget = c().canvas->findChild<QWidget*>(name);
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            QVERIFY2(!of(widget)->state().offscreen, qPrintable(name));
+            QVERIFY2(!of(widget)->state().invisible, qPrintable(name));
+        }
+        for (const QString& name : cut) {
+            auto* widget = c().canvas->findChild<QWidget*>(name);
+            QVERIFY2(widget != nullptr, qPrintable(name));
+            QVERIFY2(of(widget)->state().offscreen, qPrintable(name));
+            QVERIFY2(of(widget)->state().invisible, qPrintable(name));
+        }
+    }
+
+    void namesAndRolesThatMustDiffer() {
+        QCOMPARE(of(c().Number[12])->text(QAccessible::Name), QString("C"));
+        QCOMPARE(of(c().CancelEntry)->text(QAccessible::Name), QString("入力クリア"));
+        QCOMPARE(of(c().Frame3D1)->role(), QAccessible::Grouping);
+        QCOMPARE(of(c().Frame3D1)->text(QAccessible::Name), QString("メモリ"));
+        // Names read from the captions, so a changed caption cannot leave a stale name.
+        QCOMPARE(of(c().Cancel)->text(QAccessible::Name), c().Cancel->text());
+        QCOMPARE(of(c().Decimal)->text(QAccessible::Name), c().Decimal->text());
+        // The accessibility bus reports the application's language from the default locale.
+        QCOMPARE(QLocale().name(), QString("ja_JP"));
+    }
+
+    void pressingAKeyThroughItsActionClicksIt() {
+        QAccessibleActionInterface* seven = of(c().Number[7])->actionInterface();
+        QVERIFY(seven->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        seven->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(c().Readout->text(), QString("7."));
+        QTRY_COMPARE(equalsSays(), QString("7."));
+    }
+};
+
+QTEST_MAIN(A11yTest)
+#include "a11y_test.moc"
