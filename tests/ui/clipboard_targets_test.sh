@@ -21,7 +21,8 @@ wid=$(main_window)
 bar=$(menu_bar_height "$wid")
 # Clicks far enough apart never make a double click.
 click() { sleep 0.5; xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
-readout() { click 144 16; timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
+# The clipboard holds another text first, so a copy that does not happen shows.
+readout() { printf none | xclip -selection clipboard -i; click 144 16; timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
 
 # Offers BYTES under TARGET alone, pastes, and expects the display to read WANT; a refusal's
 # message box is closed and reported.
