@@ -27,47 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# sway refuses to run as root: then it runs as an unprivileged user of its own, with a runtime
-# folder of its own; the clients, this script's user, reach its sockets by path.
-runtime=$work/sway-runtime
-mkdir -m 700 "$runtime"
-cat > "$runtime/config" <<'EOF'
-output HEADLESS-1 resolution 1280x1024 position 0 0
-default_border none
-default_floating_border none
-focus_follows_mouse no
-xwayland disable
-EOF
-sway_env=(env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless
-          WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman
-          sway -c "$runtime/config")
-if [ "$(id -u)" -eq 0 ]; then
-  user=tabulo-way
-  id "$user" >/dev/null 2>&1 || useradd --system --no-create-home "$user" 2>/dev/null ||
-    skip "cannot create the unprivileged user $user for sway"
-  chown -R "$user" "$runtime"
-  setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups "${sway_env[@]}" \
-    > "$work/sway.log" 2>&1 &
-else
-  "${sway_env[@]}" > "$work/sway.log" 2>&1 &
-fi
-sway_pid=$!
-for ((i = 0; i < 100; i++)); do
-  [ -S "$runtime/wayland-1" ] && compgen -G "$runtime/sway-ipc.*.sock" >/dev/null && break
-  kill -0 "$sway_pid" 2>/dev/null || break
-  sleep 0.05
-done
-if ! [ -S "$runtime/wayland-1" ]; then
-  tail -5 "$work/sway.log"
-  skip "sway did not start on a headless output"
-fi
-
-unset DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-export WAYLAND_DISPLAY=$runtime/wayland-1 QT_QPA_PLATFORM=wayland
-SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*.sock" | head -1)
-export SWAYSOCK
-export XDG_RUNTIME_DIR=$work/client-runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+start_sway "$work" > "$work/start.txt" ||
+  skip "sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
+export QT_QPA_PLATFORM=wayland
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
