@@ -34,8 +34,8 @@ QMessageBox::Icon MessageIcon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
-// A decoder for a text format other than plain UTF-8 text: "text/plain" with another charset,
-// and the X11 target names that Wayland clients offer as MIME types. Invalid for other formats.
+// A decoder for a text format: "text/plain" by its charset (UTF-8 without one), and the X11
+// target names that Wayland clients offer as MIME types. Invalid for other formats.
 QStringDecoder TextDecoder(const QString& format) {
     if (format == u"UTF8_STRING"_s || format == u"TEXT"_s)
         return QStringDecoder(QStringDecoder::Utf8);
@@ -155,17 +155,22 @@ std::string QtWindowOps::ClipboardText() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr) return {};
     const QStringList formats = data->formats();
-    // Qt itself decodes plain text in UTF-8, and on X11 also the UTF8_STRING, STRING and TEXT
-    // targets, which it lists as "text/plain".
-    if (formats.contains(u"text/plain"_s) || formats.contains(u"text/plain;charset=utf-8"_s)) {
-        return S(data->text());
-    }
-    for (const QString& format : formats) {
-        if (QStringDecoder decoder = TextDecoder(format); decoder.isValid()) {
-            return S(decoder.decode(data->data(format)));
+    // Then one request, for the best text format offered: each request to an owner that never
+    // answers costs a timeout too. On X11 Qt lists UTF8_STRING, STRING and TEXT as "text/plain"
+    // and hands that text over in UTF-8.
+    QString chosen;
+    for (const QString& preferred : {u"text/plain;charset=utf-8"_s, u"text/plain"_s}) {
+        if (formats.contains(preferred)) {
+            chosen = preferred;
+            break;
         }
     }
-    return {};
+    for (qsizetype i = 0; chosen.isEmpty() && i < formats.size(); ++i) {
+        if (TextDecoder(formats[i]).isValid()) chosen = formats[i];
+    }
+    if (chosen.isEmpty()) return {};
+    QStringDecoder decoder = TextDecoder(chosen);
+    return S(decoder.decode(data->data(chosen)));
 }
 
 void QtWindowOps::SetClipboardText(std::string_view text) {

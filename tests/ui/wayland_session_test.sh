@@ -106,6 +106,17 @@ at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
 click() { sleep 0.4; at "$1" "$2"; pointer down; pointer up; }
 # The clipboard is emptied first, so a copy that does not happen shows.
 copy_readout() { wl-copy --clear; click 144 16; sleep 0.2; timeout 5 wl-paste --no-newline 2>/dev/null || true; }
+# Offers BYTES as TYPE and waits until the compositor hands them out.
+offer() {  # TYPE BYTES
+  printf "$2" | wl-copy --type "$1"
+  local want tries=100
+  want=$(printf "$2" | od -An -tx1)
+  until [ "$(timeout 2 wl-paste --no-newline --type "$1" 2>/dev/null | od -An -tx1)" = "$want" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || { fail "wl-copy did not offer $1"; return; }
+    sleep 0.05
+  done
+}
 expect_readout() {
   local got
   got=$(copy_readout)
@@ -134,7 +145,7 @@ copy_readout >/dev/null
 got=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
 [ "$got" = 427 ] || fail "another program pasted '$got' from the copy, expected 427"
 echo "  copied to another program: $got"
-printf '123.5' | wl-copy
+offer text/plain '123.5'
 click 200 16
 type_keys '+1='
 expect_readout 124.5 "pasted from another program, +1="
@@ -145,7 +156,7 @@ echo "  type                           display"
 # Offers BYTES as TYPE, pastes, and expects the display to read WANT; a refusal shows as a
 # second window titled like the main one, closed with Return.
 paste_type() {  # TYPE BYTES WANT
-  printf "$2" | wl-copy --type "$1"
+  offer "$1" "$2"
   click 200 16
   # A refusal's message is modal: the copy that follows does not happen then.
   local got
@@ -167,6 +178,37 @@ paste_type 'TEXT'                          '14'                 14
 paste_type 'text/plain;charset=iso-8859-1' '15'                 15
 paste_type 'text/plain;charset=utf-8'      'abc'                '(refused)'
 paste_type 'image/png'                     '\x89PNG\r\n'        '(refused)'
+# Pastes and closes the refusal's message; prints the milliseconds from the click to the message.
+timed_refusal() {  # WHAT
+  local start elapsed
+  sleep 0.4
+  start=$(date +%s%N)
+  at 200 16; pointer down; pointer up
+  if ! wait_named 'Tabulo[D]' 2 10; then
+    fail "$1: not refused within 10 s"
+    echo 0
+    return
+  fi
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  focus_box || fail "$1: the message cannot take the focus"
+  wtype -k Return
+  wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
+  echo "$elapsed"
+}
+# An owner that never answers (a stopped wl-copy) costs one read timeout of a second, not one a
+# text type it offers.
+offer text/plain 'abc'
+answering=$(timed_refusal "a refused text")
+printf '99' | wl-copy --foreground &
+owner=$!
+pids+=($owner)
+until [ "$(timeout 2 wl-paste --no-newline 2>/dev/null)" = 99 ]; do sleep 0.05; done
+kill -STOP "$owner"
+silent=$(timed_refusal "an owner that never answers")
+kill -CONT "$owner"; kill "$owner"
+echo "  refused after $answering ms from an owner that answers, $silent ms from one that never does"
+[ $((silent - answering)) -lt 1800 ] ||
+  fail "an owner that never answers held the paste $((silent - answering)) ms longer"
 expect_readout 15 "after the refused pastes the display"
 
 echo "a drag from memory 1 to the display ($SECONDS s)"
