@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/main_window.h"
 #include "ui/style.h"
+#include "ui/wayland_start.h"
 
 namespace {
 // The application id: the desktop entry's and the icon's name, the Wayland app_id.
@@ -18,6 +19,9 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
         qputenv("RESOURCE_NAME", kAppId);
     }
+    // Before the platform plugin loads: where the compositor draws the frames, Qt need not set
+    // up EGL to offer frames of its own.
+    tabulo::ui::LeaveFramesToCompositor();
     tabulo::ui::JoinAccessibilityBus();
     tabulo::ui::InstallStyle();
     QApplication app(argc, argv);

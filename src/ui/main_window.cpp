@@ -238,6 +238,15 @@ void MainWindow::Connect() {
     };
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    // The frames Qt draws itself on Wayland offer to maximize whatever the window's flags say;
+    // the window keeps its fixed size, so it leaves that state again at once.
+    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+    }
+    QMainWindow::changeEvent(event);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, the About window and help with it.
     event->accept();

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QStringDecoder>
 #include <algorithm>
 
 #include "ui/about_window.h"
@@ -19,6 +20,8 @@
 
 namespace tabulo::ui {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -33,6 +36,26 @@ QMessageBox::Icon MessageIcon(Icon icon) {
         case Icon::Information: return QMessageBox::Information;
     }
     return QMessageBox::NoIcon;
+}
+
+// A decoder for a text format: "text/plain" by its charset (UTF-8 without one), and the X11
+// target names that Wayland clients offer as MIME types. Invalid for other formats.
+QStringDecoder TextDecoder(const QString& format) {
+    if (format == u"UTF8_STRING"_s || format == u"TEXT"_s)
+        return QStringDecoder(QStringDecoder::Utf8);
+    if (format == u"STRING"_s) return QStringDecoder(QStringDecoder::Latin1);
+    const QStringList parts = format.split(u';');
+    if (parts.first().trimmed().compare(u"text/plain"_s, Qt::CaseInsensitive) != 0) return {};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString parameter = parts[i].trimmed();
+        if (!parameter.startsWith(u"charset="_s, Qt::CaseInsensitive)) continue;
+        QString charset = parameter.mid(8).trimmed();
+        if (charset.size() >= 2 && charset.startsWith(u'"') && charset.endsWith(u'"')) {
+            charset = charset.mid(1, charset.size() - 2);
+        }
+        return QStringDecoder(charset.toLatin1().constData());
+    }
+    return QStringDecoder(QStringDecoder::Utf8);
 }
 
 }  // namespace
@@ -173,8 +196,24 @@ std::string QtWindowOps::ClipboardText() {
     // Asking for the formats first costs one round trip to the clipboard's owner; an owner that
     // never answers then costs one timeout, not one for every text format Qt would try.
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr || !data->formats().contains("text/plain")) return {};
-    return S(data->text());
+    if (data == nullptr) return {};
+    const QStringList formats = data->formats();
+    // Then one request, for the best text format offered: each request to an owner that never
+    // answers costs a timeout too. On X11 Qt lists UTF8_STRING, STRING and TEXT as "text/plain"
+    // and hands that text over in UTF-8.
+    QString chosen;
+    for (const QString& preferred : {u"text/plain;charset=utf-8"_s, u"text/plain"_s}) {
+        if (formats.contains(preferred)) {
+            chosen = preferred;
+            break;
+        }
+    }
+    for (qsizetype i = 0; chosen.isEmpty() && i < formats.size(); ++i) {
+        if (TextDecoder(formats[i]).isValid()) chosen = formats[i];
+    }
+    if (chosen.isEmpty()) return {};
+    QStringDecoder decoder = TextDecoder(chosen);
+    return S(decoder.decode(data->data(chosen)));
 }
 
 void QtWindowOps::SetClipboardText(std::string_view text) {

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/wayland_start.h"
+
+#include <QByteArray>
+#include <cstring>
+
+#ifdef TABULO_HAVE_WAYLAND_CLIENT
+#include <wayland-client.h>
+#endif
+
+namespace tabulo::ui {
+namespace {
+
+// Whether Qt will pick its Wayland platform: asked for by name, or the default in a Wayland
+// session.
+bool WaylandPlatform() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty()) return platform.startsWith("wayland");
+    return qgetenv("XDG_SESSION_TYPE") == "wayland";
+}
+
+#ifdef TABULO_HAVE_WAYLAND_CLIENT
+void Global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) *static_cast<bool*>(data) = true;
+}
+void GlobalRemove(void*, wl_registry*, uint32_t) {}
+
+// Whether the compositor offers to draw the frames of xdg-shell windows.
+bool ServerDrawsFrames() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) return false;
+    bool offered = false;
+    static const wl_registry_listener listener = {Global, GlobalRemove};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &offered);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return offered;
+}
+#endif
+
+}  // namespace
+
+void LeaveFramesToCompositor() {
+#ifdef TABULO_HAVE_WAYLAND_CLIENT
+    // Qt asks its EGL buffer integration whether it can draw frames before it knows whether the
+    // compositor draws them: where it does, Qt's own frames are never shown, so not asking saves
+    // the EGL set-up, which this CPU-drawn window never uses. Elsewhere Qt draws its frames.
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || !WaylandPlatform()) {
+        return;
+    }
+    if (ServerDrawsFrames()) qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+#endif
+}
+
+}  // namespace tabulo::ui

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Pastes from another program that offers its text under a single X11 target: every plain-text
+# target is taken and decoded by its charset, then goes through the usual checks.
+# Usage: clipboard_targets_test.sh TABULO
+set -euo pipefail
+tabulo=$1
+
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+export QT_QPA_PLATFORM=xcb
+run_in_xvfb 1024x768x24 "$@"
+
+work=$(mktemp -d)
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+"$tabulo" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+wid=$(main_window)
+bar=$(menu_bar_height "$wid")
+# Clicks far enough apart never make a double click.
+click() { sleep 0.5; xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
+# The clipboard holds another text first, so a copy that does not happen shows.
+readout() { printf none | xclip -selection clipboard -i; click 144 16; timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
+
+# Offers BYTES under TARGET alone, pastes, and expects the display to read WANT; a refusal's
+# message box is closed and reported.
+paste_target() {  # TARGET BYTES WANT
+  printf "$2" | xclip -selection clipboard -i -t "$1"
+  timeout 5 bash -c "until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qxF '$1'; do sleep 0.05; done"
+  click 200 16
+  local box got
+  box=$(message_box "$wid" 1)
+  if [ -n "$box" ]; then
+    xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
+    xdotool windowfocus --sync "$wid"
+    got="(refused)"
+  else
+    got=$(readout)
+  fi
+  printf '  %-32s %-12s %s\n' "$1" "$got" "$([ "$got" = "$3" ] && echo ok || echo "expected $3")"
+  [ "$got" = "$3" ] || fail "$1: got '$got', expected '$3'"
+}
+
+echo "target                           display"
+paste_target 'text/plain'                     '11'                 11
+paste_target 'text/plain;charset=utf-8'       '42'                 42
+paste_target 'text/plain;charset=UTF-8'       '43'                 43
+paste_target 'UTF8_STRING'                    '12'                 12
+paste_target 'STRING'                         '13'                 13
+paste_target 'TEXT'                           '14'                 14
+paste_target 'text/plain;charset=iso-8859-1'  '15'                 15
+# Read as UTF-8 these bytes hold NUL characters and are refused; as UTF-16 they are "16".
+paste_target 'text/plain;charset=utf-16'      '\xff\xfe1\0006\000' 16
+# The checks still read what was decoded.
+paste_target 'text/plain;charset=utf-8'       '4x2'                '(refused)'
+paste_target 'text/plain;charset=utf-8'       '\xef\xbc\x94\xef\xbc\x92' '(refused)'
+paste_target 'image/png'                      '\x89PNG\r\n'        '(refused)'
+[ "$(readout)" = 16 ] || fail "a refused paste changed the display"
+
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "every text target pasted"

@@ -1,0 +1,277 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real window on a headless Wayland compositor (sway), as a native Wayland client: typing,
+# the clipboard with other programs both ways and under each text type, a refused paste and its
+# message, a drag from a memory to the display, every window size and the menu bar, help and
+# About. Skipped, with the reason, where sway or its input tools are missing or sway cannot start.
+# Usage: wayland_session_test.sh TABULO WL-POINTER
+set -euo pipefail
+tabulo=$1
+pointer_tool=$2
+skip() { echo "SKIP: $*"; exit 77; }
+
+for tool in sway swaymsg wtype wl-copy wl-paste jq setpriv; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/deps installs it)"
+done
+[ -x "$pointer_tool" ] || skip "wl-pointer was not built (needs wayland-scanner and libwayland-dev)"
+
+work=$(mktemp -d)
+chmod 755 "$work"
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+start_sway "$work" > "$work/start.txt" ||
+  skip "sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
+export QT_QPA_PLATFORM=wayland
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# One keyboard stays on the seat for the whole run (a wtype waiting on its input), so the
+# keyboard Qt set up at the start keeps receiving what each later wtype types.
+mkfifo "$work/keyboard"
+wtype - < "$work/keyboard" &
+pids+=($!)
+exec 9> "$work/keyboard"
+coproc POINTER { exec "$pointer_tool" 1280 1024; }
+pids+=($POINTER_PID)
+read -r -t 5 -u "${POINTER[0]}" _ || skip "the compositor accepts no virtual pointer"
+pointer() { echo "$*" >&"${POINTER[1]}"; read -r -t 5 -u "${POINTER[0]}" _; }
+
+# The compositor's windows of our clients, one a line: name, x y width height, id, focused.
+windows() {
+  swaymsg -t get_tree | jq -r '.. | objects | select(.pid? != null)
+    | "\(.name)\t\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)\t\(.id)\t\(.focused)"'
+}
+count_named() { windows | awk -F'\t' -v n="$1" '$1 == n' | wc -l; }
+wait_named() {  # NAME COUNT [SECONDS]: waits until COUNT windows have that name
+  local tries
+  tries=$(awk -v s="${3:-10}" 'BEGIN { print int(s * 20) }')
+  until [ "$(count_named "$1")" -eq "$2" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+# The main window is known by its id once shown; any other window is a message, help or About.
+geometry() { windows | awk -F'\t' -v id="${main_id:-}" '$3 == id || (id == "" && $1 ~ /^Tabulo\[[DH]\]$/) {print $2; exit}'; }
+others() { windows | awk -F'\t' -v id="$main_id" '$3 != id'; }
+# Gives the message box, our other window, the keyboard focus.
+focus_box() {
+  local id
+  id=$(others | head -1 | cut -f3)
+  [ -n "$id" ] || return 1
+  swaymsg "[con_id=$id] focus" >/dev/null
+  local tries=100
+  until others | grep -q $'\ttrue$'; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+  sleep 0.2  # the client takes the keyboard after the compositor moved it
+}
+# Waits until the main window's size is WIDTH HEIGHT; prints what it is.
+wait_size() {
+  local deadline=$((SECONDS + 5)) g
+  while :; do
+    g=$(geometry)
+    [ "$(echo "$g" | awk '{print $3, $4}')" = "$1 $2" ] && break
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.05
+  done
+  echo "$g" | awk '{print $3 "x" $4}'
+}
+
+"$tabulo" > "$work/tabulo.log" 2>&1 &
+pids+=($!)
+tabulo_pid=$!
+wait_named 'Tabulo[D]' 1 || { cat "$work/tabulo.log"; fail "no window titled Tabulo[D]"; exit 1; }
+main_id=$(windows | cut -f3)
+read -r wx wy ww wh < <(geometry)
+bar=$((wh - 230))
+echo "window at $wx,$wy, ${ww}x${wh}, menu bar $bar px"
+[ "$bar" -gt 0 ] || fail "the window is ${ww}x${wh}, no menu bar above a 230-pixel client area"
+
+# Places in the client area below the menu bar.
+at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
+# Clicks far enough apart never make a double click.
+click() { sleep 0.4; at "$1" "$2"; pointer down; pointer up; }
+# The clipboard is emptied first, so a copy that does not happen shows.
+copy_readout() { wl-copy --clear; click 144 16; sleep 0.2; timeout 5 wl-paste --no-newline 2>/dev/null || true; }
+# Offers BYTES as TYPE and waits until the compositor hands them out.
+offer() {  # TYPE BYTES
+  printf "$2" | wl-copy --type "$1"
+  local want tries=100
+  want=$(printf "$2" | od -An -tx1)
+  until [ "$(timeout 2 wl-paste --no-newline --type "$1" 2>/dev/null | od -An -tx1)" = "$want" ]; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || { fail "wl-copy did not offer $1"; return; }
+    sleep 0.05
+  done
+}
+expect_readout() {
+  local got
+  got=$(copy_readout)
+  [ "$got" = "$1" ] || fail "$2: the display copied as '$got', expected '$1'"
+  echo "  $2: $got"
+}
+type_keys() { wtype -d 20 "$1"; sleep 0.2; }
+ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
+
+echo "typing ($SECONDS s)"
+type_keys '12+3='
+expect_readout 15 "typed 12+3="
+type_keys '*4-10='
+expect_readout 50 "typed *4-10="
+type_keys 'h'
+wait_named 'Tabulo[H]' 1 || fail "h did not switch the title to Tabulo[H]"
+type_keys 'FF'
+expect_readout FF "typed FF in hexadecimal"
+type_keys 'd'
+wait_named 'Tabulo[D]' 1 || fail "d did not switch the title back to Tabulo[D]"
+ctrl a
+
+echo "the clipboard ($SECONDS s)"
+type_keys '427'
+copy_readout >/dev/null
+got=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
+[ "$got" = 427 ] || fail "another program pasted '$got' from the copy, expected 427"
+echo "  copied to another program: $got"
+offer text/plain '123.5'
+click 200 16
+type_keys '+1='
+expect_readout 124.5 "pasted from another program, +1="
+
+# wl-copy offers a text under every text type besides the one asked for, so each row shows that
+# paste reads what wl-copy offers for that type; one type alone is tested on X11.
+echo "  type                           display"
+# Offers BYTES as TYPE, pastes, and expects the display to read WANT; a refusal shows as a
+# second window titled like the main one, closed with Return.
+paste_type() {  # TYPE BYTES WANT
+  offer "$1" "$2"
+  click 200 16
+  # A refusal's message is modal: the copy that follows does not happen then.
+  local got
+  got=$(copy_readout)
+  if [ -z "$got" ] && wait_named 'Tabulo[D]' 2 5; then
+    got="(refused)"
+    focus_box || fail "$1: the message cannot take the focus"
+    wtype -k Return
+    wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
+  fi
+  printf '  %-30s %-10s %s\n' "$1" "$got" "$([ "$got" = "$3" ] && echo ok || echo "expected $3")"
+  [ "$got" = "$3" ] || fail "$1: pasted '$got', expected '$3'"
+}
+paste_type 'text/plain'                    '11'                 11
+paste_type 'text/plain;charset=utf-8'      '42'                 42
+paste_type 'UTF8_STRING'                   '12'                 12
+paste_type 'STRING'                        '13'                 13
+paste_type 'TEXT'                          '14'                 14
+paste_type 'text/plain;charset=iso-8859-1' '15'                 15
+paste_type 'text/plain;charset=utf-8'      'abc'                '(refused)'
+paste_type 'image/png'                     '\x89PNG\r\n'        '(refused)'
+# Pastes and closes the refusal's message; prints the milliseconds from the click to the message.
+timed_refusal() {  # WHAT
+  local start elapsed
+  sleep 0.4
+  start=$(date +%s%N)
+  at 200 16; pointer down; pointer up
+  if ! wait_named 'Tabulo[D]' 2 10; then
+    fail "$1: not refused within 10 s"
+    echo 0
+    return
+  fi
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  focus_box || fail "$1: the message cannot take the focus"
+  wtype -k Return
+  wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
+  echo "$elapsed"
+}
+# An owner that never answers (a stopped wl-copy) costs one read timeout of a second, not one a
+# text type it offers.
+offer text/plain 'abc'
+answering=$(timed_refusal "a refused text")
+printf '99' | wl-copy --foreground &
+owner=$!
+pids+=($owner)
+until [ "$(timeout 2 wl-paste --no-newline 2>/dev/null)" = 99 ]; do sleep 0.05; done
+kill -STOP "$owner"
+silent=$(timed_refusal "an owner that never answers")
+kill -CONT "$owner"; kill "$owner"
+echo "  refused after $answering ms from an owner that answers, $silent ms from one that never does"
+[ $((silent - answering)) -lt 1800 ] ||
+  fail "an owner that never answers held the paste $((silent - answering)) ms longer"
+expect_readout 15 "after the refused pastes the display"
+
+echo "a drag from memory 1 to the display ($SECONDS s)"
+ctrl a
+type_keys '77'
+ctrl u                                   # store into memory 1
+ctrl a
+at 308 52; pointer down; sleep 0.2
+for i in 1 2 3 4 5 6 7 8; do at $((308 + (64 - 308) * i / 8)) $((52 + (12 - 52) * i / 8)); sleep 0.05; done
+sleep 0.2; pointer up; sleep 0.3
+expect_readout 77 "Memory1 dragged onto the display"
+
+echo "sizes (client area in pixels) ($SECONDS s)"
+check_size() {  # CTRL-KEY NAME WIDTH HEIGHT
+  ctrl "$1"
+  local got
+  got=$(wait_size "$3" "$4")
+  printf '  %-10s %-9s %s\n' "$2" "$got" "$([ "$got" = "${3}x$4" ] && echo ok || echo "expected ${3}x$4")"
+  [ "$got" = "${3}x$4" ] || fail "$2 size is $got, expected ${3}x$4"
+}
+check_size s super-mini 161 $((29 + bar))
+check_size l mini       160 $((230 + bar))
+check_size g half       240 $((230 + bar))
+check_size k comment    370 $((230 + bar))
+check_size f maximum    459 $((230 + bar))
+check_size b "no menus" 459 230
+check_size s super-mini 161 29
+check_size b menus      161 $((29 + bar))
+check_size f maximum    459 $((230 + bar))
+
+echo "help and About ($SECONDS s)"
+read -r wx wy ww wh < <(geometry)
+wait_windows() {  # COUNT: waits up to 5 s until our clients have COUNT windows
+  local deadline=$((SECONDS + 5))
+  until [ "$(windows | wc -l)" -eq "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+wtype -M alt -k h -m alt; sleep 0.3; wtype c  # ﾍﾙﾌﾟ, 目次
+if wait_windows 2; then
+  help=$(others | cut -f1)
+  echo "  help: a window titled '$help'"
+  swaymsg "[title=\"^$help\$\"] kill" >/dev/null
+  wait_windows 1 || fail "help did not close"
+else
+  fail "help opened no window"
+fi
+wtype -M alt -k h -m alt; sleep 0.3; wtype a  # ﾍﾙﾌﾟ, Tabuloについて
+if wait_named 'Tabulo Version' 1 5; then
+  echo "  About: $(windows | awk -F'\t' '$1 == "Tabulo Version" {print $2}')"
+  swaymsg '[title="^Tabulo Version$"] kill' >/dev/null
+  wait_windows 1 || fail "About did not close"
+else
+  fail "About opened no window titled 'Tabulo Version'"
+fi
+# The compositor gives the focus back to the main window, as a desktop would.
+swaymsg "[con_id=$main_id] focus" >/dev/null
+ctrl a
+type_keys '2+2='
+expect_readout 4 "still a calculator, 2+2="
+
+kill -0 "$tabulo_pid" 2>/dev/null || fail "the calculator is gone"
+if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
+if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
+echo "wayland session as expected"
