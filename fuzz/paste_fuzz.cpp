@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     s.window.clipboard = text;
     s.window.ClearRecord();
-    const tabulo::EngineState before = s.calc.engine;
+    const tabulo::EngineState before = s.calc.engine.state();
     const auto labels = s.window.labels;
 
     s.calc.memory.Image1_Click();
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!tabulo::BrokenInvariant(s).empty()) Fail("an invariant broke");
     } else {
         if (s.window.messages.size() != 1) Fail("more than one message");
-        if (!(s.calc.engine == before) || s.window.labels != labels)
+        if (!(s.calc.engine.state() == before) || s.window.labels != labels)
             Fail("a refusal changed state");
     }
     if (s.window.clipboard != text) Fail("the clipboard changed");

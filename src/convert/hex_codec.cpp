@@ -19,12 +19,14 @@ std::string_view Head(std::string_view text, std::int16_t n) {
     return text.substr(0, static_cast<std::size_t>(std::clamp<int>(n, 0, int(text.size()))));
 }
 
-// Digits read right to left with weights 1, 16, 256, ...; a non-digit adds nothing.
+// Digits read right to left with weights 1, 16, 256, ...; a non-digit adds nothing. Zeros add
+// nothing either, so that leading zeros past the range of a double (whose weight is infinite)
+// leave the value alone.
 double PlainValue(std::string_view field) {
     double value = 0;
     double weight = 1;
     for (auto it = field.rbegin(); it != field.rend(); ++it) {
-        value += weight * std::max(DigitValue(*it), 0);
+        if (const int d = DigitValue(*it); d > 0) value += weight * d;
         weight *= 16;
     }
     return value;
@@ -45,16 +47,18 @@ std::string_view Check(std::string_view text, std::int16_t n, bool hex_letters) 
 
 }  // namespace
 
-double HexToValue(std::string_view text, std::int16_t n) {
-    if (text.empty() || n <= 0) return 0;
+double HexToValue(std::string_view text, std::size_t n) {
+    if (text.empty()) return 0;
     // The field is the n characters just before the last one (the display's point).
-    std::string_view before_point = text.substr(0, text.size() - 1);
-    const std::size_t count =
-        std::min<std::size_t>(static_cast<std::size_t>(n), before_point.size());
-    std::string_view field = before_point.substr(before_point.size() - count);
+    const std::string_view before_point = text.substr(0, text.size() - 1);
+    const std::size_t count = std::min(n, before_point.size());
+    const std::string_view field = before_point.substr(before_point.size() - count);
+    if (field.empty()) return 0;
 
     if (field.front() == '-') return -PlainValue(field.substr(1));
-    if (n == 8 && field.front() > '7') {
+    const bool eight_digits =
+        field.size() == 8 && std::ranges::all_of(field, [](char c) { return DigitValue(c) >= 0; });
+    if (eight_digits && field.front() > '7') {
         // Two's complement: -(value of the complemented digits + 1).
         return -(PlainValue(ComplementHex(field, 8)) + 1);
     }
@@ -62,12 +66,12 @@ double HexToValue(std::string_view text, std::int16_t n) {
 }
 
 double DisplayHexValue(std::string_view text) {
-    return HexToValue(text, static_cast<std::int16_t>(text.size()) - 1);
+    return text.empty() ? 0 : HexToValue(text, text.size() - 1);
 }
 
-std::string ComplementHex(std::string_view text, std::int16_t n) {
+std::string ComplementHex(std::string_view text, std::size_t n) {
     std::string result;
-    for (char c : Head(text, n)) {
+    for (char c : text.substr(0, n)) {
         const int d = DigitValue(c);
         if (d >= 0) result += kDigits[static_cast<std::size_t>(15 - d)];
     }

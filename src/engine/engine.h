@@ -54,11 +54,20 @@ struct EngineState {
     bool operator==(const EngineState&) const = default;
 };
 
-class Engine : public EngineState {
+// Tests set up a state through this, the one way to write the state from outside (tests/support).
+struct TestSetup;
+
+// The handlers own the state: every other library reads it through state() and changes it only
+// through the operations below.
+class Engine : private EngineState {
 public:
     explicit Engine(WindowOps& window) : window_(window) {}
 
+    const EngineState& state() const { return *this; }
     bool IsHex() const { return Mode == tag::HEX; }
+
+    // Start-up: decimal mode and the two captions.
+    void Load();
 
     // AC: resets the whole calculation. Leaves the mode, memories and focus alone.
     void Cancel_Click();
@@ -81,7 +90,21 @@ public:
     std::string ReadoutText() const { return window_.LabelText(Label::Readout); }
     void SetReadout(std::string_view text) { window_.SetLabelText(Label::Readout, text); }
 
+    // What the memory bank does to the calculation. A pasted number starts a new calculation, as
+    // after a radix switch; a recalled or dropped number is the number being entered.
+    void ShowPastedNumber(std::string_view text);
+    void ShowRecalledNumber(std::string_view text, int n);
+    void ShowDroppedNumber(std::string_view text);
+    // Register n (1..6) now shows the text: in hexadecimal mode its value follows it.
+    void MemoryShows(int n, std::string_view text);
+    void ClearMemoryValues() { MemoryValue.fill(0); }
+
 private:
+    friend struct TestSetup;
+
+    // A new number stands in the display: nothing typed yet, it is the one operand, and in
+    // hexadecimal mode no operation is pending.
+    void NewNumberShown();
     void HexDigit(const std::string& digit);
     void DecDigit(std::int16_t index, const std::string& digit);
     // Backspace found no digit left to keep: back to an empty entry.

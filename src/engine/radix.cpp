@@ -14,12 +14,9 @@ void Engine::Dec_Click() {
         window_.SetLabelText(MemoryLabel(k), DecimalText(MemoryValue[k - 1]));
     }
     Mode = tag::DEC;
-    DigitCount = 0;
-    OperandCount = 1;
-    EntryState = tag::NONE;
+    NewNumberShown();
     window_.SetCaption(DecTitle);
     window_.Announce(text::DecMode);
-    DecAccumulator = tag::Change;
 }
 
 double Engine::HexValueOfDecimalLabel(Label label) {
@@ -47,13 +44,9 @@ void Engine::Hexa_Click() {
     SetReadout(HexText(HexValue));
     for (int k = 1; k <= 6; ++k) window_.SetLabelText(MemoryLabel(k), HexText(MemoryValue[k - 1]));
     Mode = tag::HEX;
-    DigitCount = 0;
-    OperandCount = 1;
-    EntryState = tag::NUMS;
-    PendingOp = tag::NoOp;
+    NewNumberShown();
     window_.SetCaption(HexTitle);
     window_.Announce(text::HexMode);
-    DecAccumulator = tag::Change;
 }
 
 }  // namespace tabulo

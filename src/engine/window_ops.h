@@ -62,7 +62,6 @@ public:
     // An OK-only modal message titled with the current caption; returns once it is closed.
     virtual void ShowMessage(std::string_view text, Icon icon) = 0;
 
-    virtual std::string Caption() const = 0;
     virtual void SetCaption(std::string_view caption) = 0;
 
     // Outer size of the window in twips: frame, title bar and a shown menu bar included.

@@ -60,18 +60,7 @@ void MemoryBank::Image1_Click() {
     const bool taken = hex ? CheckHexText(text, n) != CheckNG && text.ends_with('.')
                            : CheckDecText(text, n) != CheckNG && HasDecimalDigit(text);
     if (taken) {
-        // As after a switch into the current mode: the pasted number starts a new calculation.
-        if (hex) {
-            engine_.HexValue = DisplayHexValue(text);
-            engine_.EntryState = tag::NUMS;
-            engine_.PendingOp = tag::NoOp;
-        } else {
-            engine_.EntryState = tag::NONE;
-        }
-        engine_.DigitCount = 0;
-        engine_.OperandCount = 1;
-        engine_.DecAccumulator = tag::Change;
-        engine_.SetReadout(text);
+        engine_.ShowPastedNumber(text);
         return;
     }
     window_.ShowMessage(text::Malformed, Icon::Question);

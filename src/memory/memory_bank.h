@@ -2,7 +2,8 @@
 // boxes beside them, and the clipboard icons.
 //
 // None of it calculates: texts are copied between labels verbatim, and in hexadecimal mode each
-// register's value (MemoryValue, kept in the engine's state) follows its text.
+// register's value (MemoryValue, kept in the engine's state) follows its text. The engine's
+// state changes only through the engine's own operations.
 #pragma once
 
 #include <string>
@@ -39,8 +40,6 @@ public:
     void Image1_DblClick();
 
 private:
-    // Register n's value from a text, in hexadecimal mode only.
-    void TakeHexValue(int n, const std::string& text);
     void ResetComments();
     // Comment editing and key preview go together: the boxes or the calculator get the keys.
     void SetCommentEditing(bool on);

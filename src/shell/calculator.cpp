@@ -7,11 +7,9 @@ std::string HelpPathIn(const std::string& folder) {
 }
 
 void Calculator::Form_Load() {
-    engine.DecTitle = text::DecTitle;
-    engine.HexTitle = text::HexTitle;
-    window_.SetCaption(engine.DecTitle);
+    engine.Load();
+    window_.SetCaption(engine.state().DecTitle);
     window_.SetReadoutDragMode(DragMode::Automatic);
-    engine.Mode = tag::DEC;
     FullHeight = 4070;
     SuperMiniHeight = 1055;
     MenuBarHeight = 310;

@@ -110,8 +110,6 @@ void QtWindowOps::ShowMessage(std::string_view text, Icon icon) {
     box.exec();
 }
 
-std::string QtWindowOps::Caption() const { return S(window_.windowTitle()); }
-
 void QtWindowOps::SetCaption(std::string_view caption) { window_.setWindowTitle(Q(caption)); }
 
 void QtWindowOps::SetOuterHeight(std::int16_t twips) {

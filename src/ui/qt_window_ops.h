@@ -24,7 +24,6 @@ public:
     std::string KeyCaption(KeyArray keys, std::int16_t index) const override;
     void FocusEquals() override;
     void ShowMessage(std::string_view text, Icon icon) override;
-    std::string Caption() const override;
     void SetCaption(std::string_view caption) override;
     std::int16_t OuterHeight() const override { return outer_height_; }
     void SetOuterHeight(std::int16_t twips) override;

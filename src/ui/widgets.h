@@ -16,7 +16,6 @@ class NumberLabel : public QLabel {
 public:
     NumberLabel(Label which, QWidget* parent);
 
-    Label which() const { return which_; }
     // Shows a number, and tells assistive technology that the text changed.
     void setNumber(const QString& text);
     void setDragMode(DragMode mode) { drag_mode_ = mode; }

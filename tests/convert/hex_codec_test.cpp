@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace tabulo {
 namespace {
 
 struct HexCase {
     const char* text;
-    std::int16_t n;
+    std::size_t n;
     double value;
 };
 
@@ -29,6 +31,16 @@ TEST(HexToValue, ReadsDisplayTexts) {
         {"1f.", 2, 16},
         {"1 .", 2, 16},
         {"FF.", 1, 15},
+        // A count past the start of the text reads the field that is there: two digits are
+        // never negative, and an empty field is 0.
+        {"FF.", 8, 255},
+        {"FFFFFFFF.", 12, -1},
+        {".", 1, 0},
+        {".", 8, 0},
+        {"", 3, 0},
+        // Eight characters that are not eight digits are read as a plain magnitude.
+        {"F000000 .", 8, 4026531840.0},
+        {"8000000f.", 8, 2147483648.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HexToValue(c.text, c.n), c.value) << '"' << c.text << "\" n=" << c.n;
@@ -48,6 +60,14 @@ TEST(HexToValue, LeadingMinusIsTheSignOfAPlainMagnitude) {
     for (const auto& c : cases) {
         EXPECT_EQ(HexToValue(c.text, c.n), c.value) << '"' << c.text << "\" n=" << c.n;
     }
+}
+
+TEST(DisplayHexValue, ReadsEveryCharacterBeforeThePoint) {
+    EXPECT_EQ(DisplayHexValue("FFFFFFFF."), -1);
+    EXPECT_EQ(DisplayHexValue("."), 0);
+    EXPECT_EQ(DisplayHexValue(""), 0);
+    // Longer than a 16-bit count: the leading zeros are read, not wrapped into a negative count.
+    EXPECT_EQ(DisplayHexValue(std::string(40000, '0') + "1F."), 31);
 }
 
 TEST(ComplementHex, ComplementsDigitsAndDropsTheRest) {

@@ -6,7 +6,7 @@
 namespace tabulo {
 namespace {
 
-void ExpectClearedCalculation(Engine& e, const FakeWindow& w) {
+void ExpectClearedCalculation(const EngineState& e, const FakeWindow& w) {
     EXPECT_EQ(w.labels[0], "0.");
     EXPECT_EQ(e.HexValue, 0);
     EXPECT_EQ(e.DecAccumulator, Value(0.0));
@@ -25,20 +25,20 @@ TEST(StartUp, LeavesTheInitialState) {
     Calculator calc(w);
     w.labels[0] = "junk";
     calc.Form_Load();
-    ExpectClearedCalculation(calc.engine, w);
-    EXPECT_EQ(calc.engine.Mode, "DEC");
+    ExpectClearedCalculation(calc.engine.state(), w);
+    EXPECT_EQ(calc.engine.state().Mode, "DEC");
     EXPECT_EQ(w.caption, "Tabulo[D]");
-    EXPECT_EQ(calc.engine.DecTitle, "Tabulo[D]");
-    EXPECT_EQ(calc.engine.HexTitle, "Tabulo[H]");
+    EXPECT_EQ(calc.engine.state().DecTitle, "Tabulo[D]");
+    EXPECT_EQ(calc.engine.state().HexTitle, "Tabulo[H]");
     EXPECT_EQ(w.readout_drag, DragMode::Automatic);
-    EXPECT_TRUE(calc.engine.DecEntry.Is(""));
+    EXPECT_TRUE(calc.engine.state().DecEntry.Is(""));
     EXPECT_EQ(w.focus_moves, 0) << "nothing moves the focus before the window is shown";
 }
 
 TEST(AllClear, ResetsTheCalculationInEitherMode) {
     for (const char* mode : {"DEC", "HEX"}) {
         Session s;
-        Engine& e = s.engine();
+        EngineState& e = s.state();
         e.Mode = mode;
         s.window.caption = mode == std::string("HEX") ? "Tabulo[H]" : "Tabulo[D]";
         s.window.labels[3] = "FF.";
@@ -66,7 +66,7 @@ TEST(AllClear, ResetsTheCalculationInEitherMode) {
 
 TEST(ClearEntry, ClearsOnlyANumberBeingTyped) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("1.5");
     e.DecAccumulator = "12.";
     e.PendingOp = "+";
@@ -91,16 +91,16 @@ TEST(ClearEntry, ClearsOnlyANumberBeingTyped) {
 
 TEST(ClearEntry, InHexadecimalModeClearsHexValue) {
     Session s;
-    s.engine().Mode = "HEX";
+    s.state().Mode = "HEX";
     s.press("FF<C>");
     EXPECT_EQ(s.readout(), "0.");
-    EXPECT_EQ(s.engine().HexValue, 0);
+    EXPECT_EQ(s.state().HexValue, 0);
 }
 
 TEST(ClearEntry, DoesNothingWithoutAnEntryNotEvenMoveTheFocus) {
     for (const char* state : {"OPS", "Ops", "NEG", "CE", "NONE"}) {
         Session s;
-        Engine& e = s.engine();
+        EngineState& e = s.state();
         s.window.labels[0] = "42.";
         e.EntryState = state;
         e.DigitCount = 2;

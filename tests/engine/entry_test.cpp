@@ -25,7 +25,7 @@ struct EntryCase {
 void RunCase(const EntryCase& c) {
     SCOPED_TRACE(c.name);
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     e.Mode = c.mode;
     e.EntryState = c.entry_state;
     if (c.shown) s.window.labels[0] = c.shown;
@@ -141,7 +141,7 @@ TEST(NumberEntry, Backspace) {
 
 TEST(NumberEntry, TagsAndPointFlag) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("12.");
     EXPECT_TRUE(e.EntryState.Is("NUMS"));
     EXPECT_EQ(e.PointEntered, True);
@@ -156,7 +156,7 @@ TEST(NumberEntry, TagsAndPointFlag) {
 
 TEST(NumberEntry, BackspaceInDecimalResetsHexValueOnlyWithTheLastDigit) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     e.HexValue = 7;
     s.press("12<BS>");
     EXPECT_EQ(e.HexValue, 7);
@@ -167,7 +167,7 @@ TEST(NumberEntry, BackspaceInDecimalResetsHexValueOnlyWithTheLastDigit) {
 TEST(NumberEntry, FocusMovesWithDigitsAndPointButNotBackspace) {
     for (const char* mode : {"DEC", "HEX"}) {
         Session s;
-        s.engine().Mode = mode;
+        s.state().Mode = mode;
         s.press("1");
         EXPECT_EQ(s.window.focus_moves, 1) << mode;
         s.press(".");
@@ -181,11 +181,11 @@ TEST(NumberEntry, FocusMovesWithDigitsAndPointButNotBackspace) {
 
 TEST(NumberEntry, DigitsComeFromTheKeyCaptions) {
     Session s;
-    s.engine().Mode = "HEX";
+    s.state().Mode = "HEX";
     s.window.number_captions[12] = std::string(1, '7');
     s.press("C");
     EXPECT_EQ(s.readout(), "7.");
-    EXPECT_EQ(s.engine().HexValue, 7);
+    EXPECT_EQ(s.state().HexValue, 7);
 }
 
 }  // namespace

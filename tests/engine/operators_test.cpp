@@ -34,7 +34,7 @@ void RunCases(const char* mode, const std::vector<KeysCase>& cases) {
             EXPECT_EQ(m.title, mode == std::string("HEX") ? "Tabulo[H]" : "Tabulo[D]");
         }
         EXPECT_EQ(texts, c.messages);
-        EXPECT_EQ(s.engine().OperandCount, 1);
+        EXPECT_EQ(s.state().OperandCount, 1);
     }
 }
 
@@ -94,13 +94,13 @@ TEST(DecimalOperators, Percent) {
 TEST(DecimalOperators, PercentOfAWholePartTooWideOverflows) {
     Session s;
     s.window.labels[0] = "12345678901234567.";  // as a paste can leave it
-    s.engine().EntryState = "NONE";
+    s.state().EntryState = "NONE";
     s.press("%");
     EXPECT_EQ(s.readout(), "0.");
     ASSERT_EQ(s.window.messages.size(), 1u);
     EXPECT_EQ(s.window.messages[0].text, kOverflow);
-    EXPECT_TRUE(s.engine().EntryState.Is("Ops"));
-    EXPECT_TRUE(s.engine().PendingOp.Is("%"));
+    EXPECT_TRUE(s.state().EntryState.Is("Ops"));
+    EXPECT_TRUE(s.state().PendingOp.Is("%"));
 
     s.window.labels[0] = "1234567890123.";  // thirteen digits still fit once divided
     s.press("%");
@@ -113,18 +113,18 @@ TEST(DecimalOperators, AResultBeyondTheDoublesIsAnOverflow) {
     Session s;
     s.press("1+");
     s.window.labels[0] = std::string(400, '9') + ".";
-    s.engine().EntryState = "NUMS";
+    s.state().EntryState = "NUMS";
     s.press("=");
     EXPECT_EQ(s.readout(), "0.");
     ASSERT_EQ(s.window.messages.size(), 1u);
     EXPECT_EQ(s.window.messages[0].text, kOverflow);
-    EXPECT_EQ(s.engine().DecAccumulator, Value(0.0));
-    EXPECT_TRUE(s.engine().PendingOp.Is("="));
+    EXPECT_EQ(s.state().DecAccumulator, Value(0.0));
+    EXPECT_TRUE(s.state().PendingOp.Is("="));
 }
 
 TEST(DecimalOperators, StateAfterKeys) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("12+");
     EXPECT_TRUE(e.DecAccumulator.Is("12.")) << "the first operand is the display text";
     EXPECT_TRUE(e.PendingOp.Is("+"));
@@ -147,7 +147,7 @@ TEST(DecimalOperators, StateAfterKeys) {
 
 TEST(DecimalOperators, MinusAfterPercentOrClearIsTheSignOfTheNextEntry) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("5%-");
     EXPECT_TRUE(e.EntryState.Is("NEG"));
     EXPECT_TRUE(e.PendingOp.Is("%"));
@@ -186,7 +186,7 @@ TEST(HexadecimalOperators, Calculations) {
 TEST(HexadecimalOperators, ErrorsRunAllClearAndStayInHexadecimal) {
     for (const char* keys : {"5/0=", "7FFFFFFF+1="}) {
         Session s;
-        Engine& e = s.engine();
+        EngineState& e = s.state();
         s.press("<Hex>");
         s.press(keys);
         EXPECT_EQ(e.Mode, "HEX") << keys;
@@ -199,7 +199,7 @@ TEST(HexadecimalOperators, ErrorsRunAllClearAndStayInHexadecimal) {
 
 TEST(HexadecimalOperators, DisplayIsRoundedWhileTheAccumulatorKeepsTheFraction) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("<Hex>5/2=");
     EXPECT_EQ(e.HexAccumulator, Value(2.5));
     EXPECT_EQ(e.HexValue, 2);
@@ -218,7 +218,7 @@ TEST(HexadecimalOperators, FirstKeyAfterTheSwitchLoads) {
 
 TEST(HexadecimalOperators, NegativeEntryIsShownAsTwosComplementWhenLoaded) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("<Hex>");
     // A negative entry on display after a switch, as a recall can leave it.
     s.window.labels[0] = "-1F.";

@@ -33,7 +33,7 @@ TEST(SwitchToHexadecimal, ConvertsTheDisplay) {
         s.window.labels[0] = c.from;
         s.press("<Hex>");
         EXPECT_EQ(s.readout(), c.to) << c.from;
-        EXPECT_EQ(s.engine().HexValue, c.hex_value) << c.from;
+        EXPECT_EQ(s.state().HexValue, c.hex_value) << c.from;
         EXPECT_EQ(s.window.messages.size(), c.overflow ? 1u : 0u) << c.from;
     }
 }
@@ -44,7 +44,7 @@ TEST(SwitchToHexadecimal, ChecksTheDisplayThenEachMemoryBeforeTheCaptionChanges)
     s.press("<Hex>");
     EXPECT_EQ(s.window.labels,
               (std::array<std::string, 7>{"0.", "0.", "7.", "FFFFFFFB.", "C.", "0.", "1."}));
-    const auto& mv = s.engine().MemoryValue;
+    const auto& mv = s.state().MemoryValue;
     EXPECT_EQ(mv, (std::array<double, 6>{0, 7, -5, 12, 0, 1}));
     ASSERT_EQ(s.window.messages.size(), 3u);
     for (const auto& m : s.window.messages) {
@@ -83,7 +83,7 @@ TEST(SwitchToHexadecimal, SevenMessagesAtMost) {
 
 TEST(SwitchToHexadecimal, LeavesANewCalculationReady) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("5+");
     s.window.ClearRecord();
     s.press("<Hex>");
@@ -99,7 +99,7 @@ TEST(SwitchToHexadecimal, LeavesANewCalculationReady) {
 
 TEST(SwitchToDecimal, RendersTheStoredValues) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("<Hex>FFFFFFFF");
     e.MemoryValue = {-2147483648.0, 2147483647, 0, 255, -12, 1};
     e.PendingOp = "X";
@@ -120,7 +120,7 @@ TEST(SwitchRoundTrips, HexToDecimalAndBackKeepsValuesDecimalLosesTheFraction) {
     Session s;
     s.press("<Hex>80000000<Dec><Hex>");
     EXPECT_EQ(s.readout(), "80000000.");
-    EXPECT_EQ(s.engine().HexValue, -2147483648.0);
+    EXPECT_EQ(s.state().HexValue, -2147483648.0);
 
     Session d;
     d.press("12.5<Hex><Dec>");
@@ -132,15 +132,15 @@ TEST(SwitchToTheCurrentMode, OnlyMovesTheFocus) {
         Session s;
         s.press("12");
         if (std::string(keys) == "<Hex><Hex>") s.press("<Hex>1");
-        const EngineState before = s.engine();
+        const EngineState before = s.state();
         const auto labels = s.window.labels;
         s.window.ClearRecord();
         s.press(std::string(keys).ends_with("<Hex>") ? "<Hex>" : "<Dec>");
         EXPECT_EQ(s.window.journal, (std::vector<std::string>{"focus"})) << keys;
         EXPECT_EQ(s.window.labels, labels) << keys;
-        EXPECT_TRUE(s.engine().EntryState == before.EntryState) << keys;
-        EXPECT_TRUE(s.engine().DecAccumulator == before.DecAccumulator) << keys;
-        EXPECT_EQ(s.engine().DigitCount, before.DigitCount) << keys;
+        EXPECT_TRUE(s.state().EntryState == before.EntryState) << keys;
+        EXPECT_TRUE(s.state().DecAccumulator == before.DecAccumulator) << keys;
+        EXPECT_EQ(s.state().DigitCount, before.DigitCount) << keys;
     }
 }
 

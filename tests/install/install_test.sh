@@ -37,11 +37,11 @@ fi
 cd /
 "$prefix/bin/tabulo" &
 pid=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1)
-xdotool windowfocus --sync "$wid"
-sleep 0.3
+trap 'kill $pid 2>/dev/null || true; rm -rf "$prefix"' EXIT
+wid=$(main_window)
+shown=$(windows_of "$pid" | wc -l)
 xdotool key alt+h
-sleep 0.3
+wait_until 10 "the help menu to show" more_windows_than "$pid" "$shown" || fail "no help menu"
 xdotool key c
 if ! timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null; then
   fail "help did not open the installed document"

@@ -15,11 +15,11 @@ TEST(Copy, PutsTheDisplayWithoutItsTrailingPoint) {
     for (const auto& [readout, copied] : cases) {
         Session s;
         s.window.labels[0] = readout;
-        const EngineState before = s.engine();
+        const EngineState before = s.state();
         s.calc.memory.Picture1_Click();
         EXPECT_EQ(s.window.clipboard, copied);
         EXPECT_EQ(s.readout(), readout);
-        EXPECT_TRUE(s.engine() == before);
+        EXPECT_TRUE(s.state() == before);
         EXPECT_EQ(s.window.focus_moves, 0);
     }
 }
@@ -90,7 +90,7 @@ TEST(Paste, AcceptsWellFormedNumbersAndRefusesEverythingElseUnchanged) {
     for (const auto& c : kPastes) {
         SCOPED_TRACE(std::string(c.mode) + " paste of \"" + c.clipboard.substr(0, 20) + "\"");
         Session s;
-        Engine& e = s.engine();
+        EngineState& e = s.state();
         if (c.mode == std::string("HEX")) s.press("<Hex>");
         s.press("12+3");
         e.HexValue = 3;

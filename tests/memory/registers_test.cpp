@@ -8,7 +8,7 @@ namespace {
 
 TEST(Store, CopiesTheDisplayAndInHexadecimalItsValue) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     e.MemoryValue[2] = 99;
     s.press("12.5");
     s.calc.memory.M_Click(3);
@@ -34,9 +34,9 @@ TEST(Store, NegativeHexadecimalEntryKeepsItsTextAndSignedValue) {
     ASSERT_EQ(s.readout(), "-1F.");
     s.calc.memory.M_Click(2);
     EXPECT_EQ(s.window.labels[2], "-1F.");
-    EXPECT_EQ(s.engine().MemoryValue[1], -31);
+    EXPECT_EQ(s.state().MemoryValue[1], -31);
     s.calc.memory.Memory_DragDrop(4, Label::Readout);
-    EXPECT_EQ(s.engine().MemoryValue[3], -31);
+    EXPECT_EQ(s.state().MemoryValue[3], -31);
     s.press("<Dec>");
     EXPECT_EQ(s.window.labels[2], "-31.");
 }
@@ -44,7 +44,7 @@ TEST(Store, NegativeHexadecimalEntryKeepsItsTextAndSignedValue) {
 TEST(Recall, CopiesTextAndValueInEitherModeAndNothingElse) {
     for (const char* mode : {"DEC", "HEX"}) {
         Session s;
-        Engine& e = s.engine();
+        EngineState& e = s.state();
         if (mode == std::string("HEX")) s.press("<Hex>");
         s.press("12");
         s.window.labels[2] = "7.";
@@ -82,7 +82,7 @@ TEST(Recall, IsASecondOperandWhereTheDropOfAnEqualTextChangesNothing) {
 
 TEST(DropOntoTheDisplay, TakesTheTextAndInHexadecimalItsValue) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     e.HexValue = 42;
     s.window.labels[5] = "-12.5";
     s.calc.memory.Readout_DragDrop(Label::Memory5);
@@ -102,7 +102,7 @@ TEST(DropOntoTheDisplay, TakesTheTextAndInHexadecimalItsValue) {
 
 TEST(DropOntoAMemory, CopiesTheSourceTextWithoutAnEqualTextTest) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.press("<Hex>");
     s.window.labels[2] = "FF.";
     e.MemoryValue[1] = 255;
@@ -125,7 +125,7 @@ TEST(DropOntoAMemory, CopiesTheSourceTextWithoutAnEqualTextTest) {
 
 TEST(ClearAll, ClearsRegistersButNotTheCalculation) {
     Session s;
-    Engine& e = s.engine();
+    EngineState& e = s.state();
     s.window.labels = {"0.", "1.", "2.", "3.", "4.", "5.", "6."};
     e.MemoryValue = {1, 2, 3, 4, 5, 6};
     s.press("5+");

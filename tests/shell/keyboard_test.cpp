@@ -42,12 +42,12 @@ TEST(Keyboard, CalculatorKeys) {
 TEST(Keyboard, EveryCharacterMovesTheFocusAndKeysWithoutActionDoNothingElse) {
     Session s;
     s.type("12");
-    const EngineState before = s.engine();
+    const EngineState before = s.state();
     const auto labels = s.window.labels;
     s.window.ClearRecord();
     const std::string idle = "abcefgXYZ ,;:!?@#$&()[]{}'\"<Tab><U+3042><U+FF11><Ctrl+D><Ctrl+E>";
     s.type(idle);
-    EXPECT_TRUE(s.engine() == before);
+    EXPECT_TRUE(s.state() == before);
     EXPECT_EQ(s.window.labels, labels);
     for (const auto& entry : s.window.journal) EXPECT_EQ(entry, "focus");
     EXPECT_EQ(s.window.focus_moves, 32);
@@ -66,7 +66,7 @@ TEST(Keyboard, ControlLettersStoreAndLowerCaseLettersRecall) {
         s.type("<Ctrl+A>");
         s.type(std::string(1, recalls[n - 1]));
         EXPECT_EQ(s.readout(), std::to_string(n * 11) + ".");
-        EXPECT_TRUE(s.engine().EntryState.Is("NUMS"));
+        EXPECT_TRUE(s.state().EntryState.Is("NUMS"));
     }
     EXPECT_EQ(s.window.clipboard, "untouched") << "Ctrl+C, Ctrl+V and Ctrl+X never reach it";
 }
@@ -75,7 +75,7 @@ TEST(Keyboard, RadixLettersSelectTheOptionButtons) {
     Session s;
     s.type("12h");
     EXPECT_EQ(s.window.selected_option, OptionButton::Hexa);
-    EXPECT_EQ(s.engine().Mode, "HEX");
+    EXPECT_EQ(s.state().Mode, "HEX");
     EXPECT_EQ(s.window.caption, "Tabulo[H]");
     s.type("h");
     EXPECT_EQ(s.readout(), "C.") << "the current mode changes nothing";

@@ -92,7 +92,7 @@ void RunNextAction(Session& s, std::span<const std::uint8_t>& input) {
 }
 
 std::string BrokenInvariant(const Session& s) {
-    const Engine& e = s.calc.engine;
+    const EngineState& e = s.calc.engine.state();
     const std::string readout = s.window.labels[0];
     if (e.OperandCount != 1) return "OperandCount is " + std::to_string(e.OperandCount);
     if (e.Mode == tag::DEC) {

@@ -27,7 +27,6 @@ public:
     std::string KeyCaption(KeyArray keys, std::int16_t index) const override;
     void FocusEquals() override;
     void ShowMessage(std::string_view text, Icon icon) override;
-    std::string Caption() const override { return caption; }
     void SetCaption(std::string_view text) override;
     std::int16_t OuterHeight() const override { return outer_height; }
     void SetOuterHeight(std::int16_t twips) override { outer_height = twips; }

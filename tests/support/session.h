@@ -10,6 +10,11 @@
 
 namespace tabulo {
 
+// The one way tests set up a state: the engine's own, writable.
+struct TestSetup {
+    static EngineState& State(Engine& engine) { return engine; }
+};
+
 // Keys: "0".."9" and "A".."F" the digit keys, "." the point, "/", "+", "*", "-", "=" the operator
 // keys 0..4 ("*" is the key captioned "X"), "%" percent; <BS> backspace, <AC> all clear, <C> clear
 // entry, <Dec> and <Hex> the radix options.
@@ -26,6 +31,8 @@ public:
 
     std::string readout() const { return window.labels[0]; }
     Engine& engine() { return calc.engine; }
+    // The state, to set one up or to compare.
+    EngineState& state() { return TestSetup::State(calc.engine); }
 
     FakeWindow window;
     Calculator calc{window};

@@ -1,9 +1,10 @@
 // clipboard-hog: takes the clipboard, then never answers a request for it again.
+#include <unistd.h>
+
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <cstdio>
-#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);

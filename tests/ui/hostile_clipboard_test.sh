@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Hostile clipboards from another process on a real X server: a 100 MB text, NUL bytes, invalid
-# UTF-8, only an image, an owner that never answers. Each paste is refused within a few seconds,
-# the calculator stays responsive, and the display is unchanged.
+# UTF-8, only an image, an owner that never answers. Each paste is refused within a few seconds
+# (the frozen owner within about one clipboard timeout of 5 s), the calculator stays responsive,
+# and the display is unchanged.
 # Usage: hostile_clipboard_test.sh TABULO CLIPBOARD-HOG
 set -euo pipefail
 tabulo=$1
@@ -18,27 +19,28 @@ pid=$!
 trap 'kill $pid ${hog_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 wid=$(main_window)
 bar=$(menu_bar_height "$wid")
-# Clicks far enough apart never make a double click.
+# Two presses at one place within the double-click interval make a double click: the pause keeps
+# clicks single. It orders nothing; what a click does is waited for where it shows.
 click() { sleep 0.5; xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
 xdotool type --delay 40 '42'
 
 # Pastes, waits for the refusal's message box, closes it, and checks the display is still 42.
-expect_refusal() {  # what
-  local start end box got
+expect_refusal() {  # what [at-most-seconds]
+  local start end box got limit=${2:-20}
   start=$(date +%s.%N)
   click 200 16
-  box=$(message_box "$wid" 20)
+  box=$(message_box "$wid" 30)
   end=$(date +%s.%N)
-  if [ -z "$box" ]; then fail "$1: no message within 20 s"; return; fi
+  if [ -z "$box" ]; then fail "$1: no message within 30 s"; return; fi
   awk -v what="$1" -v s="$start" -v e="$end" 'BEGIN { printf "  %-28s refused after %.1f s\n", what, e - s }'
-  xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
-  xdotool windowfocus --sync "$wid"
+  awk -v s="$start" -v e="$end" -v l="$limit" 'BEGIN { exit !(e - s <= l) }' ||
+    fail "$1: refused only after more than $limit s"
+  close_box "$box" "$wid"
   kill -0 "$pid" 2>/dev/null || { fail "$1: the calculator is gone"; return; }
-  click 144 16  # copy the display to see it
-  got=$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)
+  got=$(copied_by click 144 16)
   [ "$got" = "42" ] || fail "$1: the display became '$got'"
 }
-serve() { xclip -selection clipboard -i "$@"; sleep 0.3; }
+serve() { serve_clipboard "$@"; }
 
 head -c 100000000 /dev/zero | tr '\0' '7' > "$work/big"
 serve "$work/big"
@@ -51,13 +53,14 @@ printf '\x89PNG\r\n\x1a\n' > "$work/image"; serve -t image/png "$work/image"
 expect_refusal "only an image"
 "$hog" > "$work/hog.out" &
 hog_pid=$!
-timeout 10 bash -c "until grep -q owning '$work/hog.out'; do sleep 0.1; done"
-expect_refusal "an owner that never answers"
+hog_owns() { grep -q owning "$work/hog.out"; }
+wait_until 10 "the hog to own the clipboard" hog_owns || fail "the hog never took the clipboard"
+# One wait of 5 s for the owner's answer, and no second or third for other formats.
+expect_refusal "an owner that never answers" 8
 
 # Still a calculator.
 xdotool type --delay 40 '+8='
-click 144 16
-got=$(timeout 5 xclip -selection clipboard -o 2>/dev/null || true)
+got=$(copied_by click 144 16)
 [ "$got" = "50" ] || fail "after the hostile pastes 42+8= gave '$got'"
 
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi

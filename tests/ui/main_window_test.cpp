@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
 
@@ -70,6 +72,25 @@ void DoubleClick(QWidget* target) {
     QTest::mouseRelease(target, Qt::LeftButton, {}, at);
 }
 
+// The text of the block at the top of a browser's viewport.
+QString TopLine(QTextBrowser* browser) {
+    return browser->cursorForPosition(QPoint(4, 4)).block().text().simplified();
+}
+
+// Where the link to HREF is drawn in the browser's viewport, or an invalid rectangle.
+QRect AnchorRect(QTextBrowser* browser, const QString& href) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href) continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            return browser->cursorRect(cursor);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -109,55 +130,6 @@ private slots:
         QCOMPARE(w->geometry().topLeft(), QPoint(78, 117));  // the client area at 1170, 1755
         for (QLineEdit* box : c().Text) QVERIFY(!box->acceptDrops());
 
-        struct Expect {
-            const char* name;
-            QRect place;  // pixels in its parent
-            const char* text;
-            double points;
-            bool bold;
-        };
-        const Expect controls[] = {
-            {"Readout", {0, 0, 129, 25}, "0.", 13.5, true},
-            {"Number(7)", {0, 32, 32, 32}, "7", 13.5, true},
-            {"Number(10)", {96, 32, 32, 32}, "A", 13.5, true},
-            {"Operator(2)", {128, 32, 32, 32}, "X", 13.5, true},
-            {"Operator(0)", {128, 64, 32, 32}, "/", 13.5, true},
-            {"Percent", {128, 96, 32, 32}, "%", 13.5, true},
-            {"Number(0)", {0, 128, 64, 32}, "0", 13.5, true},
-            {"Decimal", {64, 128, 32, 32}, ".", 13.5, true},
-            {"Operator(3)", {128, 128, 32, 32}, "-", 13.5, true},
-            {"Cancel", {0, 160, 64, 32}, "AC", 13.5, true},
-            {"CancelEntry", {64, 160, 32, 32}, "C", 13.5, true},
-            {"Number(14)", {96, 160, 32, 32}, "E", 13.5, true},
-            {"Operator(1)", {128, 160, 32, 32}, "+", 13.5, true},
-            {"Number(15)", {96, 192, 32, 32}, "F", 13.5, true},
-            {"Operator(4)", {128, 192, 32, 32}, "=", 13.5, true},
-            {"Dec", {0, 192, 49, 33}, "Dec", 9.75, true},
-            {"Hexa", {48, 192, 48, 33}, "Hex", 9.75, true},
-            {"M1", {176, 40, 33, 25}, "M1", 13.49, false},
-            {"Command3D1", {208, 40, 33, 25}, "RM", 13.49, false},
-            {"M6", {176, 200, 33, 25}, "M6", 13.49, false},
-            {"Command3D12", {208, 200, 33, 25}, "RM", 13.49, false},
-            {"Memory1", {8, 8, 121, 25}, "0.", 13.5, true},
-            {"Memory6", {8, 168, 121, 25}, "0.", 13.5, true},
-            {"Text1", {376, 40, 81, 27}, "", 13.5, true},
-            {"Text6", {376, 200, 81, 27}, "", 13.5, true},
-            {"Value3D", {248, 8, 121, 25}, "Value(AC)", 13.49, true},
-            {"Comment3D", {376, 8, 81, 25}, "Comment", 13.49, true},
-            {"Frame3D1", {240, 32, 225, 201}, "", 0, false},
-            {"Picture1", {128, 0, 33, 33}, "", 0, false},
-            {"Image1", {184, 0, 32, 32}, "", 0, false},
-        };
-        for (const auto& e : controls) {
-            auto* control = w->findChild<QWidget*>(e.name);
-            QVERIFY2(control != nullptr, e.name);
-            QCOMPARE(control->geometry(), e.place);
-            QCOMPARE(Text(control), QString::fromUtf8(e.text));
-            if (e.points > 0) {
-                QCOMPARE(control->font().pointSizeF(), e.points);
-                QCOMPARE(control->font().bold(), e.bold);
-            }
-        }
         for (int n = 1; n <= 6; ++n) {
             QCOMPARE(c().Memory[std::size_t(n - 1)]->parentWidget(), c().Frame3D1);
         }
@@ -172,6 +144,58 @@ private slots:
                  QApplication::palette().color(QPalette::Base));
         QCOMPARE(c().canvas->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
+    }
+
+    // Each control's place in pixels in its parent, its text and its font (points 0: no text).
+    void controlPlacesTextsAndFonts_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("Readout") << QRect(0, 0, 129, 25) << "0." << 13.5 << true;
+        QTest::newRow("Number(7)") << QRect(0, 32, 32, 32) << "7" << 13.5 << true;
+        QTest::newRow("Number(10)") << QRect(96, 32, 32, 32) << "A" << 13.5 << true;
+        QTest::newRow("Operator(2)") << QRect(128, 32, 32, 32) << "X" << 13.5 << true;
+        QTest::newRow("Operator(0)") << QRect(128, 64, 32, 32) << "/" << 13.5 << true;
+        QTest::newRow("Percent") << QRect(128, 96, 32, 32) << "%" << 13.5 << true;
+        QTest::newRow("Number(0)") << QRect(0, 128, 64, 32) << "0" << 13.5 << true;
+        QTest::newRow("Decimal") << QRect(64, 128, 32, 32) << "." << 13.5 << true;
+        QTest::newRow("Operator(3)") << QRect(128, 128, 32, 32) << "-" << 13.5 << true;
+        QTest::newRow("Cancel") << QRect(0, 160, 64, 32) << "AC" << 13.5 << true;
+        QTest::newRow("CancelEntry") << QRect(64, 160, 32, 32) << "C" << 13.5 << true;
+        QTest::newRow("Number(14)") << QRect(96, 160, 32, 32) << "E" << 13.5 << true;
+        QTest::newRow("Operator(1)") << QRect(128, 160, 32, 32) << "+" << 13.5 << true;
+        QTest::newRow("Number(15)") << QRect(96, 192, 32, 32) << "F" << 13.5 << true;
+        QTest::newRow("Operator(4)") << QRect(128, 192, 32, 32) << "=" << 13.5 << true;
+        QTest::newRow("Dec") << QRect(0, 192, 49, 33) << "Dec" << 9.75 << true;
+        QTest::newRow("Hexa") << QRect(48, 192, 48, 33) << "Hex" << 9.75 << true;
+        QTest::newRow("M1") << QRect(176, 40, 33, 25) << "M1" << 13.49 << false;
+        QTest::newRow("Command3D1") << QRect(208, 40, 33, 25) << "RM" << 13.49 << false;
+        QTest::newRow("M6") << QRect(176, 200, 33, 25) << "M6" << 13.49 << false;
+        QTest::newRow("Command3D12") << QRect(208, 200, 33, 25) << "RM" << 13.49 << false;
+        QTest::newRow("Memory1") << QRect(8, 8, 121, 25) << "0." << 13.5 << true;
+        QTest::newRow("Memory6") << QRect(8, 168, 121, 25) << "0." << 13.5 << true;
+        QTest::newRow("Text1") << QRect(376, 40, 81, 27) << "" << 13.5 << true;
+        QTest::newRow("Text6") << QRect(376, 200, 81, 27) << "" << 13.5 << true;
+        QTest::newRow("Value3D") << QRect(248, 8, 121, 25) << "Value(AC)" << 13.49 << true;
+        QTest::newRow("Comment3D") << QRect(376, 8, 81, 25) << "Comment" << 13.49 << true;
+        QTest::newRow("Frame3D1") << QRect(240, 32, 225, 201) << "" << 0.0 << false;
+        QTest::newRow("Picture1") << QRect(128, 0, 33, 33) << "" << 0.0 << false;
+        QTest::newRow("Image1") << QRect(184, 0, 32, 32) << "" << 0.0 << false;
+    }
+    void controlPlacesTextsAndFonts() {
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        auto* control = w->findChild<QWidget*>(QTest::currentDataTag());
+        QVERIFY(control != nullptr);
+        QCOMPARE(control->geometry(), place);
+        QCOMPARE(Text(control), text);
+        if (points > 0) {
+            QCOMPARE(control->font().pointSizeF(), points);
+            QCOMPARE(control->font().bold(), bold);
+        }
     }
 
     void menusAsListed() {
@@ -244,67 +268,92 @@ private slots:
         QCOMPARE(readout(), QString("0."));
     }
 
+    void characterCodes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");  // -1: none
+        const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
+        const auto keypad = Qt::KeyboardModifiers(Qt::KeypadModifier);
+        const auto control = Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << control << "\x01" << 1;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << control << "\x1a" << 26;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << "\b" << 8;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << "\r" << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << keypad << "\r" << 13;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << none << "\x1b" << 27;
+        QTest::newRow("5") << int(Qt::Key_5) << none << "5" << int('5');
+        QTest::newRow("keypad 5") << int(Qt::Key_5) << keypad << "5" << int('5');
+        QTest::newRow("keypad *") << int(Qt::Key_Asterisk) << keypad << "*" << int('*');
+        QTest::newRow("keypad comma is the point")
+            << int(Qt::Key_Comma) << keypad << "," << int('.');
+        QTest::newRow("comma") << int(Qt::Key_Comma) << none << "," << int(',');
+        QTest::newRow("Shift+D") << int(Qt::Key_D) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << "D" << int('D');
+        QTest::newRow("d") << int(Qt::Key_D) << none << "d" << int('d');
+        QTest::newRow("space") << int(Qt::Key_Space) << none << " " << int(' ');
+        QTest::newRow("Tab has none") << int(Qt::Key_Tab) << none << "\t" << -1;
+        QTest::newRow("Left has none") << int(Qt::Key_Left) << none << "" << -1;
+        QTest::newRow("F1 has none") << int(Qt::Key_F1) << none << "" << -1;
+        QTest::newRow("Shift alone has none")
+            << int(Qt::Key_Shift) << Qt::KeyboardModifiers(Qt::ShiftModifier) << "" << -1;
+        QTest::newRow("hiragana a") << int(Qt::Key_unknown) << none << "あ" << 0x3042;
+        // Beyond 16 bits a character must not wrap onto Ctrl+K (U+2000B would give 11).
+        QTest::newRow("beyond 16 bits")
+            << int(Qt::Key_unknown) << none << QString::fromUcs4(U"\U0002000B") << -3;
+    }
     void characterCodes() {
-        struct Case {
-            int key;
-            Qt::KeyboardModifiers modifiers;
-            QString text;
-            int code;  // -1: none
-        };
-        const Case cases[] = {
-            {Qt::Key_A, Qt::ControlModifier, "\x01", 1},
-            {Qt::Key_Z, Qt::ControlModifier, "\x1a", 26},
-            {Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
-            {Qt::Key_Return, Qt::NoModifier, "\r", 13},
-            {Qt::Key_Enter, Qt::KeypadModifier, "\r", 13},
-            {Qt::Key_Escape, Qt::NoModifier, "\x1b", 27},
-            {Qt::Key_5, Qt::NoModifier, "5", '5'},
-            {Qt::Key_5, Qt::KeypadModifier, "5", '5'},
-            {Qt::Key_Asterisk, Qt::KeypadModifier, "*", '*'},
-            {Qt::Key_Comma, Qt::KeypadModifier, ",", '.'},
-            {Qt::Key_Comma, Qt::NoModifier, ",", ','},
-            {Qt::Key_D, Qt::ShiftModifier, "D", 'D'},
-            {Qt::Key_D, Qt::NoModifier, "d", 'd'},
-            {Qt::Key_Space, Qt::NoModifier, " ", ' '},
-            {Qt::Key_Tab, Qt::NoModifier, "\t", -1},
-            {Qt::Key_Left, Qt::NoModifier, "", -1},
-            {Qt::Key_F1, Qt::NoModifier, "", -1},
-            {Qt::Key_Shift, Qt::ShiftModifier, "", -1},
-            {Qt::Key_unknown, Qt::NoModifier, "あ", 0x3042},
-            // Beyond 16 bits a character must not wrap onto Ctrl+K (U+2000B would give 11).
-            {Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(U"\U0002000B"), -3},
-        };
-        for (const auto& k : cases) {
-            QKeyEvent event(QEvent::KeyPress, k.key, k.modifiers, k.text);
-            const auto code = KeyPreview::CharacterCode(event);
-            QCOMPARE(code ? int(*code) : -1, k.code);
-        }
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
+        const auto got = KeyPreview::CharacterCode(event);
+        QCOMPARE(got ? int(*got) : -1, code);
     }
 
+    // Each row chooses the menu items in turn from start-up; the last sets the size shown.
+    void sizesAndMenuBar_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("outer_width");
+        QTest::addColumn<int>("outer_height");
+        QTest::addColumn<QSize>("client");  // without the menu bar
+        QTest::addColumn<bool>("bar_shown");
+        QStringList items;
+        const auto row = [&items](const char* name, const char* item, int width, int height,
+                                  QSize client, bool bar) {
+            items << item;
+            QTest::newRow(name) << items << width << height << client << bar;
+        };
+        row("maximum, bar hidden", "MenuBar", 6970, 3760, {459, 230}, false);
+        row("mini, bar hidden", "MiniSaizeMenu", 2480, 3760, {160, 230}, false);
+        row("mini, bar shown again", "MenuBar", 2480, 4070, {160, 230}, true);
+        row("super-mini", "SuperMenu", 2500, 1055, {161, 29}, true);
+        row("super-mini, bar hidden", "MenuBar", 2500, 745, {161, 29}, false);
+        row("standard, bar hidden", "HalfMenu", 3680, 3760, {240, 230}, false);
+        row("without comments, bar hidden", "CommentMenu", 5640, 3760, {370, 230}, false);
+        row("maximum again, bar hidden", "GeneralSaizeMenu", 6970, 3760, {459, 230}, false);
+    }
     void sizesAndMenuBar() {
-        const int bar = w->menuBar()->sizeHint().height();
-        struct Step {
-            QAction* action;
-            int outer_width;
-            int outer_height;
-            QSize shown;
-        };
-        const Step steps[] = {
-            {c().MenuBar, 6970, 3760, {459, 230}},
-            {c().MiniSaizeMenu, 2480, 3760, {160, 230}},
-            {c().MenuBar, 2480, 4070, {160, 230 + bar}},
-            {c().SuperMenu, 2500, 1055, {161, 29 + bar}},
-            {c().MenuBar, 2500, 745, {161, 29}},
-            {c().HalfMenu, 3680, 3760, {240, 230}},
-            {c().CommentMenu, 5640, 3760, {370, 230}},
-            {c().GeneralSaizeMenu, 6970, 3760, {459, 230}},
-        };
-        for (const auto& s : steps) {
-            s.action->trigger();
-            QCOMPARE(int(w->ops().outerWidth()), s.outer_width);
-            QCOMPARE(int(w->ops().OuterHeight()), s.outer_height);
-            QCOMPARE(w->size(), s.shown);
+        QFETCH(QStringList, items);
+        QFETCH(int, outer_width);
+        QFETCH(int, outer_height);
+        QFETCH(QSize, client);
+        QFETCH(bool, bar_shown);
+        for (const QString& item : items) {
+            auto* action = w->findChild<QAction*>(item);
+            QVERIFY2(action != nullptr, qPrintable(item));
+            action->trigger();
         }
+        const int bar = bar_shown ? w->menuBar()->sizeHint().height() : 0;
+        QCOMPARE(int(w->ops().outerWidth()), outer_width);
+        QCOMPARE(int(w->ops().OuterHeight()), outer_height);
+        QCOMPARE(w->size(), client + QSize(0, bar));
+        QCOMPARE(w->menuBar()->isVisible(), bar_shown);
+    }
+
+    void menuBarComesBackWithItsKeyAndSizesMarkTheirItem() {
+        for (QAction* a : {c().MenuBar, c().CommentMenu, c().GeneralSaizeMenu}) a->trigger();
         QVERIFY(!w->menuBar()->isVisible());
         QVERIFY(c().GeneralSaizeMenu->isChecked());
         QVERIFY(!c().CommentMenu->isChecked());
@@ -333,6 +382,38 @@ private slots:
         DropOnto(c().Memory[2], Label::Readout, "0:0");
         DropOnto(c().Memory[2], Label::Readout, "1");
         QCOMPARE(c().Memory[2]->text(), QString("0."));
+    }
+
+    // A drag from another program is refused as soon as it enters, so the pointer shows that it
+    // cannot be dropped; only this run's own labels are taken.
+    void dragEnterTakesOnlyThisRunsLabels_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("accepted");
+        const QString own = NumberLabel::kMimeType;
+        QTest::newRow("this run's display") << own << NumberLabel::DragData(Label::Readout) << true;
+        QTest::newRow("this run's memory 6")
+            << own << NumberLabel::DragData(Label::Memory6) << true;
+        QTest::newRow("plain text") << "text/plain" << QByteArray("42") << false;
+        QTest::newRow("a file") << "text/uri-list" << QByteArray("file:///etc/passwd\r\n") << false;
+        QTest::newRow("html") << "text/html" << QByteArray("<b>42</b>") << false;
+        QTest::newRow("our type without the token") << own << QByteArray("0:0") << false;
+        QTest::newRow("our type, no such label")
+            << own << NumberLabel::DragData(Label::Readout).replace(":0", ":7") << false;
+    }
+    void dragEnterTakesOnlyThisRunsLabels() {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, accepted);
+        QMimeData mime;
+        mime.setData(format, data);
+        for (NumberLabel* target : {c().Readout, c().Memory[2]}) {
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
+                                  Qt::NoModifier);
+            enter.ignore();
+            QCoreApplication::sendEvent(target, &enter);
+            QCOMPARE(enter.isAccepted(), accepted);
+        }
     }
 
     void iconsCopyPasteAndExplainThemselves() {
@@ -393,34 +474,45 @@ private slots:
         QVERIFY((again->pos() - centred).manhattanLength() <= 2);  // centred afresh
     }
 
-    void assistiveTechnologySeesEveryControl() {
-        struct Expect {
-            QWidget* widget;
+    void accessibleNamesAndRoles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        const struct {
+            const char* control;
             const char* name;
             QAccessible::Role role;
+        } rows[] = {
+            {"Readout", "表示", QAccessible::StaticText},
+            {"Picture1", "コピー", QAccessible::Button},
+            {"Image1", "貼り付け", QAccessible::Button},
+            {"Number(12)", "C", QAccessible::Button},
+            {"Operator(2)", "X", QAccessible::Button},
+            {"Cancel", "AC", QAccessible::Button},
+            {"Dec", "10進", QAccessible::RadioButton},
+            {"Memory1", "メモリ1", QAccessible::StaticText},
+            {"Memory6", "メモリ6", QAccessible::StaticText},
+            {"M3", "メモリ3に記憶", QAccessible::Button},
+            {"Command3D10", "メモリ4を呼び出し", QAccessible::Button},
+            {"Text2", "メモリ2のコメント", QAccessible::EditableText},
+            {"Value3D", "メモリをすべてクリア", QAccessible::Button},
+            {"Comment3D", "コメント編集", QAccessible::Button},
         };
-        const Expect expected[] = {
-            {c().Readout, "表示", QAccessible::StaticText},
-            {c().Picture1, "コピー", QAccessible::Button},
-            {c().Image1, "貼り付け", QAccessible::Button},
-            {c().Number[12], "C", QAccessible::Button},
-            {c().Operator[2], "X", QAccessible::Button},
-            {c().Cancel, "AC", QAccessible::Button},
-            {c().Dec, "10進", QAccessible::RadioButton},
-            {c().Memory[0], "メモリ1", QAccessible::StaticText},
-            {c().Memory[5], "メモリ6", QAccessible::StaticText},
-            {c().M[2], "メモリ3に記憶", QAccessible::Button},
-            {c().Recall[3], "メモリ4を呼び出し", QAccessible::Button},
-            {c().Text[1], "メモリ2のコメント", QAccessible::EditableText},
-            {c().Value3D, "メモリをすべてクリア", QAccessible::Button},
-            {c().Comment3D, "コメント編集", QAccessible::Button},
-        };
-        for (const auto& e : expected) {
-            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e.widget);
-            QVERIFY(a != nullptr);
-            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(e.name));
-            QCOMPARE(a->role(), e.role);
+        for (const auto& r : rows) {
+            QTest::newRow(r.control) << QString::fromUtf8(r.name) << r.role;
         }
+    }
+    void accessibleNamesAndRoles() {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        auto* control = w->findChild<QWidget*>(QTest::currentDataTag());
+        QVERIFY(control != nullptr);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(a != nullptr);
+        QCOMPARE(a->text(QAccessible::Name), name);
+        QCOMPARE(a->role(), role);
+    }
+
+    void assistiveTechnologySeesEveryControl() {
         // Every control has a name.
         for (QWidget* child : c().canvas->findChildren<QWidget*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
@@ -440,18 +532,51 @@ private slots:
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QString("12"));
     }
 
-    void helpOpensAtItsContentsOrSaysWhyNot() {
+    // The real help document, copied beside the test as beside the program.
+    void helpOpensTheDocumentAtItsContentsAndFollowsOnlyItsOwnLinks() {
+        const QString expected = QCoreApplication::applicationDirPath() + "/TBL.HLP";
+        QCOMPARE(QString::fromStdString(w->calculator().HelpPath), expected);
+        QVERIFY2(QFile::exists(expected), qPrintable(expected));
         c().HelpMenu->trigger();
         HelpViewer* viewer = w->ops().helpViewer();
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->isVisible());
-        const QString expected = QCoreApplication::applicationDirPath() + "/TBL.HLP";
-        QCOMPARE(QString::fromStdString(w->calculator().HelpPath), expected);
-        if (!QFile::exists(expected)) {
-            QVERIFY(viewer->browser()->toPlainText().contains("ヘルプファイルを開けません"));
+        HelpBrowser* browser = viewer->browser();
+        QCOMPARE(viewer->windowTitle(), QString("Tabulo ヘルプ"));
+        QCOMPARE(TopLine(browser), QString("Tabulo ヘルプ 目次"));
+        const QString document = browser->toHtml();
+
+        // A link of the contents, clicked where it is drawn, brings its topic to the top.
+        const QRect link = AnchorRect(browser, "#messages");
+        QVERIFY(link.isValid());
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link.center());
+        QTRY_COMPARE(TopLine(browser), QString("8. メッセージ"));
+        const int scrolled = browser->verticalScrollBar()->value();
+        QVERIFY(scrolled > 0);
+
+        // Links that leave the document open nothing and move nothing.
+        for (const char* away : {"https://tabulo.org/", "file:///etc/passwd", "other.html#contents",
+                                 "TBL.HLP#contents", "mailto:someone@example.org"}) {
+            emit browser->anchorClicked(QUrl(away));
+            QCOMPARE(browser->verticalScrollBar()->value(), scrolled);
+            QCOMPARE(browser->toHtml(), document);
+            QCOMPARE(browser->source(), QUrl());
         }
+
+        // Help again: back at the contents.
+        c().HelpMenu->trigger();
+        QCOMPARE(w->ops().helpViewer(), viewer);
+        QTRY_COMPARE(TopLine(browser), QString("Tabulo ヘルプ 目次"));
+    }
+
+    void helpSaysWhyItCannotOpenAFile() {
+        c().HelpMenu->trigger();
+        HelpViewer* viewer = w->ops().helpViewer();
+        QVERIFY(viewer != nullptr);
         viewer->Open(3, "/nonexistent/TBL.HLP");
-        QVERIFY(viewer->browser()->toPlainText().contains("/nonexistent/TBL.HLP"));
+        const QString shown = viewer->browser()->toPlainText();
+        QVERIFY(shown.contains("ヘルプファイルを開けません"));
+        QVERIFY(shown.contains("/nonexistent/TBL.HLP"));
     }
 };
 

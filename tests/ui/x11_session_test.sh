@@ -20,23 +20,30 @@ bar=$(menu_bar_height "$wid")
 
 # Moves the pointer to a point of the client area, as laid out.
 at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
-# Clicks far enough apart never make a double click.
-click() { sleep 0.5; at "$1" "$2"; xdotool click 1; sleep 0.2; }
-copy_readout() { click 144 16; xclip -selection clipboard -o 2>/dev/null; }
+# Two presses at one place within the double-click interval make a double click: the pause keeps
+# clicks single. It orders nothing; what a click does is waited for where it shows.
+click() { sleep 0.5; at "$1" "$2"; xdotool click 1; }
+copy_readout() { copied_by click 144 16; }
 drag() {  # from x y to x y
-  at "$1" "$2"; xdotool mousedown 1; sleep 0.2
-  local i
+  local before i
+  before=$(windows_of "$pid" | wc -l)
+  at "$1" "$2"; xdotool mousedown 1
   for i in 1 2 3 4 5 6; do
     at $(($1 + ($3 - $1) * i / 6)) $(($2 + ($4 - $2) * i / 6)); sleep 0.05
   done
-  sleep 0.2; xdotool mouseup 1; sleep 0.3
+  # The drag's picture is a window of its own: it shows while the drag runs.
+  wait_until 10 "the drag from $1,$2 to start" more_windows_than "$pid" "$before" ||
+    fail "no drag from $1,$2"
+  at $(($3 + 1)) "$4"; at "$3" "$4"
+  xdotool mouseup 1
+  wait_until 10 "the drag to $3,$4 to end" windows_back "$pid" "$before" || fail "the drag did not end"
 }
+windows_back() { ! more_windows_than "$1" "$2"; }
 expect_readout() {
   local got
   got=$(copy_readout)
   [ "$got" = "$1" ] || fail "$2: the display copied as '$got', expected '$1'"
 }
-
 readout=(64 12); memory2=(308 84); memory5=(308 180); memory1=(308 52)
 
 # Typing goes to the calculator whatever has the focus.
@@ -46,20 +53,17 @@ expect_readout 15 "typed 12+3="
 # A real drag of Memory2 onto Memory5, then of the display onto Memory1.
 xdotool type --delay 40 '42'
 xdotool key ctrl+v                       # store into memory 2
-sleep 0.2
 drag "${memory2[@]}" "${memory5[@]}"
 xdotool key ctrl+a y                     # AC, recall memory 5
-sleep 0.2
 expect_readout 42 "Memory2 dragged onto Memory5"
 xdotool type --delay 40 '7'
 drag "${readout[@]}" "${memory1[@]}"
 xdotool key ctrl+a u                     # AC, recall memory 1
-sleep 0.2
 expect_readout 427 "the display dragged onto Memory1"
 
 # The clipboard with another process, both ways.
 printf '123.5' | xclip -selection clipboard -i
-sleep 0.2
+wait_until 10 "xclip to own the clipboard" clipboard_holds 123.5
 click 200 16                             # the paste icon
 xdotool type --delay 40 '+1='
 expect_readout 124.5 "pasted from another program"
@@ -70,9 +74,9 @@ box=$(message_box "$wid" 10)
 if [ -z "$box" ]; then
   fail "no message box titled Tabulo[H]"
 else
-  xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
+  close_box "$box" "$wid"
 fi
-xdotool windowfocus --sync "$wid"
+focus "$wid"
 xdotool type --delay 40 'A'
 expect_readout A "after the message, hexadecimal mode goes on"
 
