@@ -127,7 +127,7 @@ private:
                 c().label(static_cast<Label>(i))->text().toStdString();
         }
         o.caption = w->windowTitle().toStdString();
-        o.engine = w->calculator().engine;
+        o.engine = w->calculator().engine.state();
         o.comment_state = w->calculator().memory.CommentState;
         for (std::size_t i = 0; i < 6; ++i) {
             o.comment_texts[i] = c().Text[i]->text().toStdString();
