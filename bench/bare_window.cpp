@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt 6 window of about the calculator's size, for comparison: 40 buttons, two menus, six
 // line edits and labels, a Japanese font, and nothing else.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys per second through the engine's handlers, on a fake window that records nothing.
 #include <benchmark/benchmark.h>
 

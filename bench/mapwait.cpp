@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mapwait: starts a program and reports when its first window is mapped, waiting on the X
 // server's map event rather than polling, then its resident size one second later. With
 // --sway it waits instead on sway's IPC event for a new window, which sway sends when a Wayland

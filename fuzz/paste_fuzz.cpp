@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary clipboard texts pasted in both modes. A paste either takes the text exactly as the
 // rules say or refuses it and changes nothing; which of the two is checked against a plain
 // reading of the rules.

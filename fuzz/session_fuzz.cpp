@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes as a session of keys, clicks, drops, radix switches, stores, recalls and pastes through
 // the handlers, with the calculator's invariants checked after every action.
 #include <cstdio>

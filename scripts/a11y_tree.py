@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the calculator's accessibility tree through AT-SPI. With --check it also verifies what a
 screen reader relies on: the names, the number labels' texts, the comment boxes' state, the
 language, that the focused "=" key's description changes with the text of what each key did,

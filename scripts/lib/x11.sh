@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the scripts that drive the calculator on a real X server; sourced, not run.
 # Every wait is a bounded poll of something the X server shows (a window, a title, the focus, a
 # clipboard owner), so a loaded machine makes a run slower, never wrong.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hexadecimal display-text codec and the two text checks.
 //
 // Pure procedures: none keeps state or changes the text it is given. Positions and counts are in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: the four conversions between display texts and doubles.
 //
 // All of them are locale-independent ("." is the point everywhere) and exact: they are built on

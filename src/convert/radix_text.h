@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display texts that a radix switch writes, and the cut it applies to decimal texts.
 #pragma once
 

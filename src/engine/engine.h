@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tabulo's calculator engine.
 //
 // How the program fits together:

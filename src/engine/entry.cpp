@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number entry: the display text is built one key at a time, in the Readout itself.
 #include <string>
 #include <string_view>

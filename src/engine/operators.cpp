@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator keys and percent: an immediate-execution calculation in either radix.
 #include <cassert>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radix options. To decimal, the stored values are rendered; to hexadecimal, the texts are
 // parsed and range-checked, every message coming before the caption changes.
 #include "convert/number_text.h"

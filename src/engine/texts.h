@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's own texts, each written once: window titles, messages, menu captions, and the
 // state tags that the handlers compare exactly.
 #pragma once

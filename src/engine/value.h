@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dynamically typed state cell: a number or a text, taking the kind of what is assigned.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window operations: everything a handler may do to the main window.
 //
 // The handlers of every subsystem reach the window only through this interface, so the whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/hex_codec.h"
 #include "memory/memory_bank.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory bank: six registers with store, recall, drag-and-drop and clear-all, the comment
 // boxes beside them, and the clipboard icons.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calculator: the main window's handlers as plain C++, over the window operations.
 //
 // It owns the engine and the memory bank, runs the start-up sequence, dispatches the keyboard,

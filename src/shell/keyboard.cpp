@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard dispatch. Key preview hands every key to the window first: key-down discards it, so
 // the focused control never acts on a key, and the character handler runs the key's action.
 #include "shell/calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five fixed window sizes and the menu-bar toggle. Sizes are outer sizes in twips; while the
 // menu bar is hidden its height comes off, so the client area keeps its height.
 #include "shell/calculator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // frmAbouts: the About window, a small modeless tool window. OK, Enter and Esc hide it; its close
 // box discards it. It is a dialog, so assistive technology announces it as one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology sees: Japanese names for every control, the number labels' texts,
 // the keys and icons as buttons, the memory column as a group, which controls the window's size
 // cuts off, and what the calculator just did, spoken on the focused "=" key.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: shows the help document and moves only between its own topics.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key preview: while it is on, every key aimed at a control of the main window goes to the
 // window's own keyboard handlers first and is consumed there, and so is every input-method event.
 // A dispatched key runs to its end before the window takes another key: whatever the key's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keypad, laid out from a table of its keys.
 #include <QPalette>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Places and sizes of the window's controls are given in twips; the window converts them once.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tabulo: a desktop calculator.
 #include <QApplication>
 #include <cstdio>

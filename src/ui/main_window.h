@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, Calculator: its controls laid out as designed, their events bound to the
 // handlers of the plain C++ Calculator, and the window operations implemented on them.
 #pragma once

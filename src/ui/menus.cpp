@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: two menus, every caption as the system shows it. Qt underlines the letter after
 // each "&", so both access keys of a caption show, and Alt with the Latin letter opens the menu.
 #include <QMenuBar>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's drawings, kept as SVG and rendered at the size and scale they are shown at.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window operations on the real widgets: labels, captions, focus, messages, caption, the
 // outer size, menus, key preview, comment boxes, drag mode, options, clipboard, help, About, end.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small widgets of the main window: the draggable number labels and the clickable icons.
 #pragma once
 

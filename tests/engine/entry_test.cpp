@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number entry: digits, the point and backspace in both radixes.
 #include <optional>
 

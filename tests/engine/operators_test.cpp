@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The operator keys and percent, in both radixes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radix options: converting the display and the memories, and the state left behind.
 #include <gtest/gtest.h>
 

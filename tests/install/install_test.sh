@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs into a temporary prefix, checks what lands where, then starts the installed program
 # through its bin/ link on Xvfb and opens help from that location.
 # Usage: install_test.sh BUILD-DIR

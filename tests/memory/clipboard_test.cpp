@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copy and paste through the clipboard icons.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comment editing: the state, key preview and the boxes' colour always change together.
 #include <gtest/gtest.h>
 

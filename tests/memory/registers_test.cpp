@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Store, recall, drag-and-drop between the number labels, and clear-all.
 #include <gtest/gtest.h>
 

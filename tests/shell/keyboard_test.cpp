@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard dispatch: every key the calculator answers to, typed through the window's handlers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions of keys, clicks, drops, radix switches, stores, recalls and pastes: the
 // calculator's invariants hold after every action, and no handler throws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window sizes, the menu bar, and the help, About and exit commands.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sessions from bytes: each action takes one byte (and a paste of its own text a few more), so
 // any byte string is a session of keys, clicks, drops, radix switches, stores, recalls and
 // pastes. Used by the fuzz targets and the long-session test.

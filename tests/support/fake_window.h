@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fake of the window operations that keeps the window's state and records what happened.
 // Messages return at once, as if OK had been pressed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A calculator on a fake window, started up, and driven by key strings such as "12.5<BS>".
 #pragma once
 

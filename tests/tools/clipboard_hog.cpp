@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // clipboard-hog: takes the clipboard, then never answers a request for it again.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tabulo-keys: runs scripted sessions against the calculator on a recording window.
 //
 // Each line of standard input is one session from a fresh start-up; its tokens are separated by

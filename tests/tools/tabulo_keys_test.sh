@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end sessions through tabulo-keys: each case is an input line and a fragment that its
 # JSON line must contain.
 set -euo pipefail

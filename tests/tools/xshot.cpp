@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // xshot: saves what the X server shows, the whole screen or one window by id, as a PNG.
 // Usage: xshot FILE.png [WINDOW-ID]
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hostile clipboards from another process on a real X server: a 100 MB text, NUL bytes, invalid
 # UTF-8, only an image, an owner that never answers. Each paste is refused within a few seconds
 # (the frozen owner within about one clipboard timeout of 5 s), the calculator stays responsive,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, on the offscreen platform: layout, start-up, keyboard, sizes, menus,
 // drops and the icons.
 #include <QAccessible>

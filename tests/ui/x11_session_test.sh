@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator on a real X server (Xvfb), driven from outside the program: typing, real drags
 # between the number labels, the clipboard with another process, a message box's title.
 # Usage: x11_session_test.sh TABULO XSHOT   (runs itself again under xvfb-run)
