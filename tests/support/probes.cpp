@@ -41,13 +41,19 @@ std::string Show(const Message& m) {
 template <typename T, std::size_t N>
 std::string Show(const std::array<T, N>& values) {
     std::string out = "[";
-    for (std::size_t i = 0; i < N; ++i) out += (i ? "," : "") + Show(values[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i) out += ',';
+        out += Show(values[i]);
+    }
     return out + "]";
 }
 
 std::string Show(const std::vector<Message>& values) {
     std::string out = "[";
-    for (std::size_t i = 0; i < values.size(); ++i) out += (i ? "," : "") + Show(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i) out += ',';
+        out += Show(values[i]);
+    }
     return out + "]";
 }
 
