@@ -130,6 +130,7 @@ private slots:
         QVERIFY(!w->windowIcon().isNull());
         QCOMPARE(w->geometry().topLeft(), QPoint(78, 117));  // the client area at 1170, 1755
         for (QLineEdit* box : c().Text) QVERIFY(!box->acceptDrops());
+        QCOMPARE(w->focusWidget(), c().Operator[4]);  // its focus mark shows where Enter goes
 
         for (int n = 1; n <= 6; ++n) {
             QCOMPARE(c().Memory[std::size_t(n - 1)]->parentWidget(), c().Frame3D1);
