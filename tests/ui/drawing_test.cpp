@@ -356,6 +356,71 @@ private slots:
             if (top != w.get() && top->isWindow()) top->close();
     }
 
+    // The second access key of a caption, the kana, in half or full width as a kana keyboard
+    // types it; from the active menu bar (after Alt) it opens the menu.
+    void kanaAccessKeysOpenTheItems_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("menuKana");  // empty: the menu opens with Alt and its letter
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("kana");
+        QTest::newRow("Alt+S then half-width ｽ: super-mini")
+            << "TopMenuSize"
+            << ""
+            << "SuperMenu" << QString::fromUtf8("ｽ");
+        QTest::newRow("Alt+S then full-width ス: super-mini")
+            << "TopMenuSize"
+            << ""
+            << "SuperMenu" << QString::fromUtf8("ス");
+        QTest::newRow("Alt+S then ｺ: without comments") << "TopMenuSize"
+                                                        << ""
+                                                        << "CommentMenu" << QString::fromUtf8("ｺ");
+        QTest::newRow("Alt+S then ﾒ: hide the menu bar") << "TopMenuSize"
+                                                         << ""
+                                                         << "MenuBar" << QString::fromUtf8("ﾒ");
+        QTest::newRow("Alt+H then ｱ: about") << "TopMenuHelp"
+                                             << ""
+                                             << "VerjonMenu" << QString::fromUtf8("ｱ");
+        QTest::newRow("menu bar ﾍ then ｺ: contents")
+            << "TopMenuHelp" << QString::fromUtf8("ﾍ") << "HelpMenu" << QString::fromUtf8("ｺ");
+        QTest::newRow("menu bar サ then ﾐ: mini") << "TopMenuSize" << QString::fromUtf8("サ")
+                                                  << "MiniSaizeMenu" << QString::fromUtf8("ﾐ");
+    }
+    // A kana key as the keyboard delivers it: no Qt key code, only its text.
+    static void TypeKana(QWidget* target, const QString& kana) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, kana);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, kana);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+    void kanaAccessKeysOpenTheItems() {
+        QFETCH(QString, menu);
+        QFETCH(QString, menuKana);
+        QFETCH(QString, action);
+        QFETCH(QString, kana);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        auto* m = w->findChild<QMenu*>(menu);
+        auto* a = w->findChild<QAction*>(action);
+        QSignalSpy triggered(a, &QAction::triggered);
+        QSignalSpy other(w->findChild<QAction*>("GeneralSaizeMenu"), &QAction::triggered);
+        if (menuKana.isEmpty()) {
+            QTest::keyClick(w.get(), menu == "TopMenuSize" ? Qt::Key_S : Qt::Key_H,
+                            Qt::AltModifier);
+        } else {
+            // Alt pressed and released alone leaves the menu bar waiting for a key.
+            QTest::keyClick(w->menuBar(), Qt::Key_Alt, Qt::AltModifier);
+            QTRY_VERIFY(w->menuBar()->hasFocus());
+            TypeKana(w->menuBar(), menuKana);
+        }
+        QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(m));
+        TypeKana(m, kana);
+        QTRY_COMPARE(triggered.count(), 1);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(other.count(), action == "GeneralSaizeMenu" ? 1 : 0);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isWindow()) top->close();
+    }
+
     // The menus, the menu bar's items and the menus' items, as assistive technology reads them:
     // both markers gone ("ｻｲｽﾞ(Sｻ)"), as items of their menu, and pressed as the menu would.
     void menusNamedWithoutMarkers() {
