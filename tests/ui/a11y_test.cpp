@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 using namespace tabulo;
 using namespace tabulo::ui;
@@ -30,21 +31,15 @@ void Type(QWidget* target, const QString& keys) {
 
 }  // namespace
 
-class A11yTest : public QObject {
+class A11yTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> w;
-    const Controls& c() { return w->controls(); }
     QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
     QString equalsSays() { return of(c().Operator[4])->text(QAccessible::Description); }
 
 private slots:
-    void init() {
-        w = std::make_unique<MainWindow>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { w.reset(); }
 
     void theEqualsKeySaysWhatEachKeyDid_data() {

@@ -23,34 +23,12 @@
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 using namespace tabulo;
 using namespace tabulo::ui;
 
 namespace {
-
-// Closes every message box as it opens, as a user pressing OK would, and notes it.
-class MessageCloser : public QObject {
-public:
-    MessageCloser() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                const Icon icon = box->icon() == QMessageBox::Question  ? Icon::Question
-                                  : box->icon() == QMessageBox::Warning ? Icon::Exclamation
-                                                                        : Icon::Information;
-                seen.push_back({box->windowTitle().toStdString(), box->text().toStdString(), icon});
-                widths.push_back(box->width());
-                box->accept();
-            }
-        });
-        timer_.start(5);
-    }
-    std::vector<Message> seen;
-    std::vector<int> widths;
-
-private:
-    QTimer timer_;
-};
 
 // Notes whether the program was asked to end.
 class QuitWatcher : public QObject {
@@ -112,13 +90,10 @@ bool ShowsAHint(Control control) {
 
 Q_DECLARE_METATYPE(tabulo::Icon)
 
-class DialogsTest : public QObject {
+class DialogsTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> w;
-    const Controls& c() { return w->controls(); }
-
     // What the real window and its calculator hold, in the fake window's terms.
     Outcome RealOutcome(const MessageCloser& closer, bool ended) {
         Outcome o;
@@ -145,7 +120,7 @@ private:
         for (std::size_t i = 0; i < 5; ++i) o.checked[i] = sizes[i]->isChecked();
         o.readout_drag = c().Readout->dragMode();
         o.clipboard = QGuiApplication::clipboard()->text().toStdString();
-        o.messages = closer.seen;
+        o.messages = closer.messages();
         o.about_shown = w->ops().aboutWindow() && w->ops().aboutWindow()->isVisible();
         o.help_shown = w->ops().helpViewer() && w->ops().helpViewer()->isVisible();
         o.ended = ended;
@@ -186,9 +161,7 @@ private:
 private slots:
     void init() {
         QGuiApplication::clipboard()->clear();
-        w = std::make_unique<MainWindow>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(openWindow());
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
     }
@@ -214,8 +187,8 @@ private slots:
         w->ops().SetCaption(caption.toStdString());
         MessageCloser closer;
         w->ops().ShowMessage(text.toStdString(), icon);
-        QCOMPARE(closer.seen.size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(closer.seen[0].title), caption);
+        QCOMPARE(closer.boxes.size(), std::size_t(1));
+        QCOMPARE(closer.boxes[0].title, caption);
         // A window manager's title: a bold face a size above the text's, beside the window
         // icon and three buttons about twice its line high.
         QFont title_font = QApplication::font();
@@ -223,9 +196,9 @@ private slots:
         title_font.setBold(true);
         const QFontMetrics metrics(title_font);
         const int needed = metrics.horizontalAdvance(caption) + 4 * 2 * metrics.height();
-        QVERIFY2(closer.widths[0] >= needed,
-                 qPrintable(QString("%1 < %2").arg(closer.widths[0]).arg(needed)));
-        QVERIFY(closer.widths[0] <= w->screen()->availableGeometry().width());
+        QVERIFY2(closer.boxes[0].width >= needed,
+                 qPrintable(QString("%1 < %2").arg(closer.boxes[0].width).arg(needed)));
+        QVERIFY(closer.boxes[0].width <= w->screen()->availableGeometry().width());
     }
 
     void aboutWindowTakesTheKeyboard_data() {

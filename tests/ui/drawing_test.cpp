@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/style.h"
+#include "window_fixture.h"
 
 using namespace tabulo;
 using namespace tabulo::ui;
@@ -75,11 +75,9 @@ int ShownWidth(const QFont& font, const QString& caption) {
 
 }  // namespace
 
-class DrawingTest : public QObject {
+class DrawingTest : public QObject, public WindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> w;
-    const Controls& c() { return w->controls(); }
     qreal ratio() const { return w->devicePixelRatioF(); }
 
     // A label's grab with its ink measured, after checking what the label keeps.
@@ -99,9 +97,7 @@ private slots:
 
     void init() {
         QGuiApplication::clipboard()->clear();
-        w = std::make_unique<MainWindow>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(openWindow());
     }
     void cleanup() { w.reset(); }
 
@@ -177,15 +173,7 @@ private slots:
     // it, stored and dropped, in both radixes.
     void builtTextsFit() {
         // A message box would stop the test: say what it said and close it.
-        QTimer closer;
-        QStringList messages;
-        connect(&closer, &QTimer::timeout, this, [&messages] {
-            if (QWidget* box = QApplication::activeModalWidget()) {
-                messages << box->findChild<QLabel*>("qt_msgbox_label")->text();
-                box->close();
-            }
-        });
-        closer.start(5);
+        MessageCloser closer;
         auto click = [](QPushButton* b) { b->click(); };
         Engine& engine = w->calculator().engine;
         MemoryBank& memory = w->calculator().memory;
@@ -217,7 +205,7 @@ private slots:
         for (int i = 0; i < 8; ++i) click(c().Number[15]);
         QCOMPARE(c().Readout->text(), QString("FFFFFFFF."));
         memory.M_Click(5);
-        QCOMPARE(messages, QStringList());
+        QCOMPARE(closer.summaries(), QStringList());
         for (NumberLabel* l : {c().Readout, c().Memory[4]}) {
             const Ink ink = Drawn(l);
             QCOMPARE(l->shownFont().pointSizeF(), 13.5);

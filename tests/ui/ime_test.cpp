@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 using namespace tabulo;
 using namespace tabulo::ui;
@@ -82,21 +83,14 @@ bool TakesInputMethod(QObject* target) { return Ask(target, Qt::ImEnabled).toBoo
 
 }  // namespace
 
-class ImeTest : public QObject {
+class ImeTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<MainWindow> w;
-    const Controls& c() { return w->controls(); }
-    QString readout() { return c().Readout->text(); }
     void switchEditing() { QTest::mouseClick(c().Comment3D, Qt::LeftButton); }
 
 private slots:
-    void init() {
-        w = std::make_unique<MainWindow>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
+    void init() { QVERIFY(openWindow()); }
     void cleanup() { w.reset(); }
 
     void keyPathNeverReentersItself_data() {

@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <QTimer>
 #include <QtTest>
 
 #include "ui/about_window.h"
@@ -20,30 +19,12 @@
 #include "ui/key_preview.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 using namespace tabulo;
 using namespace tabulo::ui;
 
 namespace {
-
-// Closes every message box as it opens, as a user pressing OK would, and notes what it said.
-class MessageCloser : public QObject {
-public:
-    MessageCloser() {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                seen << box->windowTitle() + "|" + box->text() + "|" +
-                            QString::number(int(box->icon()));
-                box->accept();
-            }
-        });
-        timer_.start(5);
-    }
-    QStringList seen;
-
-private:
-    QTimer timer_;
-};
 
 QString Text(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
@@ -94,20 +75,13 @@ QRect AnchorRect(QTextBrowser* browser, const QString& href) {
 
 }  // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
-
-private:
-    std::unique_ptr<MainWindow> w;
-    const Controls& c() { return w->controls(); }
-    QString readout() { return c().Readout->text(); }
 
 private slots:
     void init() {
         QGuiApplication::clipboard()->clear();
-        w = std::make_unique<MainWindow>();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(openWindow());
     }
     void cleanup() { w.reset(); }
 
@@ -433,17 +407,17 @@ private slots:
         QGuiApplication::clipboard()->setText("5");
         DoubleClick(c().Image1);
         QTRY_COMPARE(order, (QStringList{"click", "double"}));
-        QTRY_COMPARE(closer.seen.size(), 1);
+        QTRY_COMPARE(closer.summaries().size(), 1);
         QCOMPARE(readout(), QString("5."));  // the click pasted
-        QCOMPARE(closer.seen[0],
+        QCOMPARE(closer.summaries()[0],
                  QString("Tabulo[D]|クリックでクリップボードからの貼り付けです。|%1")
                      .arg(int(QMessageBox::Information)));
 
         QGuiApplication::clipboard()->setText("ff");
         QTest::keyClick(c().Operator[4], Qt::Key_H);
         QTest::mouseClick(c().Image1, Qt::LeftButton, {}, QPoint(10, 10));
-        QTRY_COMPARE(closer.seen.size(), 2);
-        QCOMPARE(closer.seen[1],
+        QTRY_COMPARE(closer.summaries().size(), 2);
+        QCOMPARE(closer.summaries()[1],
                  QString("Tabulo[H]|数字異常です。|%1").arg(int(QMessageBox::Question)));
     }
 

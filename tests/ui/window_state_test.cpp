@@ -4,23 +4,24 @@
 #include <QtTest>
 
 #include "ui/main_window.h"
+#include "window_fixture.h"
 
 using namespace tabulo::ui;
 
-class WindowStateTest : public QObject {
+class WindowStateTest : public QObject, public WindowFixture {
     Q_OBJECT
 private slots:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { w.reset(); }
+
     void maximizing() {
-        MainWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QSize size = window.size();
-        window.windowHandle()->setWindowStates(Qt::WindowMaximized);
-        QTRY_VERIFY(!window.isMaximized());
+        const QSize size = w->size();
+        w->windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTRY_VERIFY(!w->isMaximized());
         QTest::qWait(50);
-        QVERIFY(!window.isMaximized());
-        QVERIFY(!(window.windowHandle()->windowStates() & Qt::WindowMaximized));
-        QCOMPARE(window.size(), size);
+        QVERIFY(!w->isMaximized());
+        QVERIFY(!(w->windowHandle()->windowStates() & Qt::WindowMaximized));
+        QCOMPARE(w->size(), size);
     }
 };
 
