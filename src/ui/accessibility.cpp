@@ -345,20 +345,15 @@ void Name(QWidget* w, const QString& name, const QString& description = {}) {
     if (!description.isEmpty()) w->setAccessibleDescription(description);
 }
 
-// One per main window: speaks on the "=" key, tells assistive technology which controls a new
-// size shows, and keeps the comment boxes read-only while the calculator has the keys.
+// One per main window: speaks on the "=" key and tells assistive technology which controls a new
+// size shows.
 class Presenter : public QObject {
 public:
     Presenter(MainWindow* window, const Controls& c)
-        : QObject(window), window_(window), equals_(c.Operator[4]), boxes_(c.Text) {
+        : QObject(window), window_(window), equals_(c.Operator[4]) {
         setObjectName(kName);
         for (QWidget* w : c.canvas->findChildren<QWidget*>()) cut_off_.insert(w, false);
         window->installEventFilter(this);
-        SyncBoxes();
-        // The only two handlers that switch comment editing; this runs after each of them.
-        for (QPushButton* b : {c.Comment3D, c.Value3D}) {
-            connect(b, &QPushButton::clicked, this, &Presenter::SyncBoxes);
-        }
         // The focus reaching "=" counts for what the same key says; later keys speak again.
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             if (now == nullptr || now != equals_) return;
@@ -403,11 +398,6 @@ protected:
     }
 
 private:
-    void SyncBoxes() {
-        const bool calculator_has_keys = window_->ops().keyPreview();
-        for (QLineEdit* box : boxes_) box->setReadOnly(calculator_has_keys);
-    }
-
     // Everything one key did goes out as one description change: a screen reader speaks a
     // description change of the focused control, and a second one would cut the first short.
     void Schedule() {
@@ -434,7 +424,6 @@ private:
 
     MainWindow* window_;
     QPointer<QWidget> equals_;
-    std::array<QLineEdit*, 6> boxes_;
     QHash<QWidget*, bool> cut_off_;
     QStringList said_;
     QString number_;

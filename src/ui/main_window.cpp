@@ -157,7 +157,8 @@ void MainWindow::BuildMemoryColumn() {
         comment->setGeometry(comment_place.rect_in_row(n));
         comment->setFont(FontOf(comment_place));
         comment->setAcceptDrops(false);  // only the number labels are drop targets
-        // No input method while comment editing is off, as it is at start-up.
+        // Read-only and without an input method while comment editing is off, as at start-up.
+        comment->setReadOnly(true);
         comment->setAttribute(Qt::WA_InputMethodEnabled, false);
         c_.Text[i] = comment;
     }

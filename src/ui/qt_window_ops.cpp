@@ -164,10 +164,13 @@ void QtWindowOps::SetKeyPreview(bool on) {
         QGuiApplication::inputMethod()->reset();
     }
     key_preview_ = on;
-    // While the calculator has the keys the boxes take no input from an input method either
-    // (key preview answers the input method's query so); the input method learns it at once,
-    // even for a box that has the focus.
-    for (QLineEdit* box : boxes) box->setAttribute(Qt::WA_InputMethodEnabled, !on);
+    // While the calculator has the keys the boxes are read-only, to assistive technology too,
+    // and take no input from an input method either (key preview answers the input method's
+    // query so); the input method learns it at once, even for a box that has the focus.
+    for (QLineEdit* box : boxes) {
+        box->setReadOnly(on);
+        box->setAttribute(Qt::WA_InputMethodEnabled, !on);
+    }
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
