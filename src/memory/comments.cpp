@@ -17,8 +17,10 @@ void MemoryBank::Comment3D_Click() {
 }
 
 void MemoryBank::ResetComments() {
+    const bool was_editing = CommentState == tag::ON;
     for (int box = 1; box <= 6; ++box) window_.SetCommentText(box, "");
     SetCommentEditing(false);
+    if (was_editing) window_.Announce(text::CommentEditingOff);
 }
 
 }  // namespace tabulo

@@ -70,6 +70,15 @@ TEST(Announcements, ClearAllDoesNotClaimEditingWasSwitched) {
     EXPECT_TRUE(s.window.announcements.empty());
 }
 
+TEST(Announcements, ClearAllSaysEditingEndedWhenItWasOn) {
+    Session s;
+    s.calc.memory.Comment3D_Click();
+    s.window.announcements.clear();
+    s.calc.memory.Value3D_Click();
+    EXPECT_EQ(s.window.announcements,
+              (std::vector<std::string>{std::string(text::CommentEditingOff)}));
+}
+
 TEST(Announcements, StartUpSaysTheMaximumSizeOnce) {
     FakeWindow window;
     Calculator calc{window};
