@@ -100,9 +100,10 @@ void MarkShowing(const QWidget* w, QAccessible::State& state) {
 
 // Where a character of a one-line text aligned in a widget lies, in screen coordinates; a
 // screen reader's review reads only the characters it finds inside the window.
-QRect TextCharacterRect(const QWidget* w, const QString& text, int offset, Qt::Alignment align) {
+QRect TextCharacterRect(const QWidget* w, const QFont& font, const QString& text, int offset,
+                        Qt::Alignment align) {
     if (offset < 0 || offset >= text.size()) return {};
-    const QFontMetrics metrics(w->font());
+    const QFontMetrics metrics(font);
     const QRect area = w->contentsRect().adjusted(2, 0, -2, 0);
     const int start =
         align == Qt::AlignRight ? area.right() + 1 - metrics.horizontalAdvance(text) : area.left();
@@ -146,7 +147,15 @@ public:
     QString text(int start, int end) const override { return number().mid(start, end - start); }
     int characterCount() const override { return static_cast<int>(number().size()); }
     QRect characterRect(int offset) const override {
-        return TextCharacterRect(widget(), number(), offset, Qt::AlignRight);
+        // The label draws its text in a fitted size, and a text too long even for the smallest
+        // behind a "…" that takes the place of its left part.
+        const auto* label = static_cast<const NumberLabel*>(widget());
+        const QString full = number();
+        const QString shown = label->shownText();
+        const auto hidden = full.size() - shown.size() + (shown == full ? 0 : 1);
+        if (offset < hidden) return {};
+        const auto at = static_cast<int>(offset - hidden) + (shown == full ? 0 : 1);
+        return TextCharacterRect(widget(), label->shownFont(), shown, at, Qt::AlignRight);
     }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -275,7 +284,7 @@ public:
     }
     int characterCount() const override { return static_cast<int>(box()->text().size()); }
     QRect characterRect(int offset) const override {
-        return TextCharacterRect(box(), box()->text(), offset, Qt::AlignLeft);
+        return TextCharacterRect(box(), box()->font(), box()->text(), offset, Qt::AlignLeft);
     }
     int offsetAtPoint(const QPoint& point) const override {
         return box()->cursorPositionAt(box()->mapFromGlobal(point));

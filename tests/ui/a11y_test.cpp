@@ -108,6 +108,35 @@ private slots:
         QCOMPARE(of(c().Memory[1])->textInterface()->text(0, 2), QString("0."));
     }
 
+    // A fitted text's characters lie where the smaller size draws them, and the left part that a
+    // "…" stands for lies nowhere.
+    void characterPlacesFollowWhatIsDrawn_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("14 characters, fitted") << "9989999999001." << false;
+        QTest::newRow("30 characters, behind a marker") << "12345678901234567890123456789." << true;
+    }
+    void characterPlacesFollowWhatIsDrawn() {
+        QFETCH(QString, text);
+        QFETCH(bool, marked);
+        c().Memory[0]->setNumber(text);
+        const QString shown = c().Memory[0]->shownText();
+        QCOMPARE(shown.startsWith(QString::fromUtf8("…")), marked);
+        const int hidden = marked ? int(text.size() - shown.size() + 1) : 0;
+        QAccessibleTextInterface* t = of(c().Memory[0])->textInterface();
+        const QRect label = of(c().Memory[0])->rect();
+        const int n = t->characterCount();
+        QCOMPARE(n, int(text.size()));
+        for (int i = 0; i < hidden; ++i)
+            QVERIFY2(t->characterRect(i).isEmpty(), qPrintable(QString::number(i)));
+        const QRect first = t->characterRect(hidden);
+        const QRect last = t->characterRect(n - 1);
+        QVERIFY(label.contains(first));
+        QVERIFY(label.contains(last));
+        QVERIFY(first.left() < last.left());
+        QVERIFY(last.right() - first.left() < label.width());
+    }
+
     void commentBoxesAreReadOnlyWhileEditingIsOff() {
         for (bool editing : {false, true, false}) {
             for (QLineEdit* box : c().Text) {
