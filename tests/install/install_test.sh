@@ -25,14 +25,14 @@ done
 [ -L "$prefix/bin/tabulo" ] || fail "bin/tabulo is not a link"
 [ "$(readlink -f "$prefix/bin/tabulo")" = "$(readlink -f "$prefix/lib/tabulo/tabulo")" ] ||
   fail "bin/tabulo does not lead to the program"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$prefix/share/applications/org.tabulo.Tabulo.desktop" ||
-    fail "desktop entry invalid"
-fi
+# scripts/deps installs both checkers; without them this test would check less than it says.
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/deps test installs it)"
+done
+desktop-file-validate "$prefix/share/applications/org.tabulo.Tabulo.desktop" ||
+  fail "desktop entry invalid"
 # The desktop entry, the metainfo and the icon find each other by the application id.
-if command -v appstreamcli >/dev/null; then
-  appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "AppStream metadata invalid"
-fi
+appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "AppStream metadata invalid"
 
 # Started through the link, from another folder, it finds its help beside the executable.
 cd /
