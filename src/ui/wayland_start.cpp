@@ -47,6 +47,9 @@ void LeaveFramesToCompositor() {
     // Qt asks its EGL buffer integration whether it can draw frames before it knows whether the
     // compositor draws them: where it does, Qt's own frames are never shown, so not asking saves
     // the EGL set-up, which this CPU-drawn window never uses. Elsewhere Qt draws its frames.
+    // A compositor that offers the decoration protocol is taken to honour the server-side mode
+    // Qt asks of it, as wlroots compositors and KWin do; one that offered it and then asked for
+    // client-side frames would leave the window without a frame.
     if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || !WaylandPlatform()) {
         return;
     }
