@@ -187,8 +187,8 @@ readout_is 427 >/dev/null || true  # the paste below checks what another program
 got=$(pasted || true)
 [ "$got" = 427 ] || fail "another program pasted '$got' from the copy, expected 427"
 echo "  copied to another program: $got"
-# Pastes, copies straight after, and prints what the copy gave or "(refused)" for a refusal's
-# message, which is modal: the copy behind it never happens. The clipboard keeps what was offered
+# Pastes, copies straight after, and sets got to what the copy gave or to "(refused)" for a
+# refusal's message, which is modal: the copy behind it never happens. The clipboard keeps what was offered
 # until the copy, so the paste read that and nothing else.
 paste_readout() {  # WHAT -> got
   click 200 16
