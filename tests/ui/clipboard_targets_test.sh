@@ -19,25 +19,56 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 wid=$(main_window)
 bar=$(menu_bar_height "$wid")
-# Clicks far enough apart never make a double click.
-click() { sleep 0.5; xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
-# The clipboard holds another text first, so a copy that does not happen shows.
-readout() { printf none | xclip -selection clipboard -i; click 144 16; timeout 5 xclip -selection clipboard -o 2>/dev/null || true; }
+# Two clicks on one spot in quick succession would make a double click: only then is there a pause.
+last_spot=
+click() {
+  [ "$last_spot" != "$1,$2" ] || sleep 0.5
+  last_spot="$1,$2"
+  xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1
+}
+readout() { copied_by click 144 16; }
+
+# Whether the calculator owns the clipboard: xclip offers TARGETS and the one target it serves,
+# Qt adds TIMESTAMP.
+qt_owns_clipboard() {
+  timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qx TIMESTAMP
+}
+xclip_offers() {  # TARGET
+  local targets
+  targets=$(timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null) &&
+    ! grep -qx TIMESTAMP <<<"$targets" && grep -qxF "$1" <<<"$targets"
+}
+open_box() {
+  xdotool search --onlyvisible --name '^Tabulo\[[DH]\]$' 2>/dev/null | grep -vx "$wid" | head -1 || true
+}
+copied_or_refused() { qt_owns_clipboard || [ -n "$(open_box)" ]; }
 
 # Offers BYTES under TARGET alone, pastes, and expects the display to read WANT; a refusal's
 # message box is closed and reported.
 paste_target() {  # TARGET BYTES WANT
-  printf "$2" | xclip -selection clipboard -i -t "$1"
-  timeout 5 bash -c "until xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -qxF '$1'; do sleep 0.05; done"
-  click 200 16
   local box got
-  box=$(message_box "$wid" 1)
+  box=$(open_box)
   if [ -n "$box" ]; then
-    xdotool windowfocus --sync "$box"; xdotool key Return; sleep 0.3
-    xdotool windowfocus --sync "$wid"
-    got="(refused)"
+    fail "$1: a message box was still open before the paste"
+    close_box "$box" "$wid" || true
+  fi
+  printf "$2" | xclip -selection clipboard -i -t "$1"
+  wait_until 10 "xclip to offer $1" xclip_offers "$1" || { fail "xclip did not offer $1"; return; }
+  click 200 16
+  # The copy right after the paste either reaches the clipboard or, behind a refusal's modal
+  # message, never happens; the clipboard keeps what xclip offered until the copy, so the paste
+  # read that and nothing else.
+  click 144 16
+  if ! wait_until 10 "$1: a copy or a refusal" copied_or_refused; then
+    got="(neither copied nor refused)"
   else
-    got=$(readout)
+    box=$(open_box)
+    if [ -n "$box" ]; then
+      close_box "$box" "$wid" || fail "$1: the message box did not close"
+      got="(refused)"
+    else
+      got=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || echo "(unreadable)")
+    fi
   fi
   printf '  %-32s %-12s %s\n' "$1" "$got" "$([ "$got" = "$3" ] && echo ok || echo "expected $3")"
   [ "$got" = "$3" ] || fail "$1: got '$got', expected '$3'"

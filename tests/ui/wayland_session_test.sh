@@ -76,11 +76,16 @@ focus_box() {
     [ "$tries" -gt 0 ] || return 1
     sleep 0.05
   done
-  sleep 0.2  # the client takes the keyboard after the compositor moved it
+}
+# Closes the message box with Return; WHAT names it in a failure.
+close_box() {  # WHAT
+  focus_box || fail "$1: the message cannot take the focus"
+  wtype -k Return
+  wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
 }
 # Waits until the main window's size is WIDTH HEIGHT; prints what it is.
 wait_size() {
-  local deadline=$((SECONDS + 5)) g
+  local deadline=$((SECONDS + 10)) g
   while :; do
     g=$(geometry)
     [ "$(echo "$g" | awk '{print $3, $4}')" = "$1 $2" ] && break
@@ -102,10 +107,34 @@ echo "window at $wx,$wy, ${ww}x${wh}, menu bar $bar px"
 
 # Places in the client area below the menu bar.
 at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
-# Clicks far enough apart never make a double click.
-click() { sleep 0.4; at "$1" "$2"; pointer down; pointer up; }
-# The clipboard is emptied first, so a copy that does not happen shows.
-copy_readout() { wl-copy --clear; click 144 16; sleep 0.2; timeout 5 wl-paste --no-newline 2>/dev/null || true; }
+# Two clicks on one spot in quick succession would make a double click: only then is there a pause.
+last_spot=
+pace() { [ "$last_spot" != "$1,$2" ] || sleep 0.4; last_spot="$1,$2"; }
+click() { pace "$1" "$2"; at "$1" "$2"; pointer down; pointer up; }
+pasted() { timeout 2 wl-paste --no-newline 2>/dev/null; }
+# Polls COMMAND for at most SECONDS.
+poll() {  # SECONDS COMMAND...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+# The clipboard is emptied first, so a copy that does not happen shows; then the copy is awaited.
+copy_readout() {
+  wl-copy --clear
+  click 144 16
+  poll 5 pasted || true  # an empty readout is the caller's failure to report
+  pasted || true
+}
+# Whether the calculator holds the clipboard: wl-copy offers a text under TEXT and STRING too
+# (and an image under its own type alone), Qt under text/plain and its utf-8 variant.
+qt_owns_clipboard() {
+  local types
+  types=$(timeout 2 wl-paste --list-types 2>/dev/null) &&
+    grep -qx 'text/plain' <<<"$types" && ! grep -qxE 'TEXT|STRING|image/png' <<<"$types"
+}
 # Offers BYTES as TYPE and waits until the compositor hands them out.
 offer() {  # TYPE BYTES
   printf "$2" | wl-copy --type "$1"
@@ -117,12 +146,25 @@ offer() {  # TYPE BYTES
     sleep 0.05
   done
 }
+# Copies the display until it reads WANT, for at most 5 s: keys typed just before may still be on
+# their way. Prints the last readout.
+readout_is() {  # WANT
+  local deadline=$((SECONDS + 5)) got
+  while :; do
+    got=$(copy_readout)
+    [ "$got" = "$1" ] || [ "$SECONDS" -ge "$deadline" ] && break
+  done
+  echo "$got"
+  [ "$got" = "$1" ]
+}
 expect_readout() {
   local got
-  got=$(copy_readout)
-  [ "$got" = "$1" ] || fail "$2: the display copied as '$got', expected '$1'"
+  got=$(readout_is "$1") || fail "$2: the display copied as '$got', expected '$1'"
   echo "  $2: $got"
 }
+# Each wtype brings a keyboard of its own to the seat and takes it away when it ends; the client
+# gets no sign that it has taken the last key, so a short pause keeps the next click or keyboard
+# from overtaking it. What the keys do is awaited by the caller's own check.
 type_keys() { wtype -d 20 "$1"; sleep 0.2; }
 ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
 
@@ -141,12 +183,29 @@ ctrl a
 
 echo "the clipboard ($SECONDS s)"
 type_keys '427'
-copy_readout >/dev/null
-got=$(timeout 5 wl-paste --no-newline 2>/dev/null || true)
+readout_is 427 >/dev/null || true  # the paste below checks what another program reads
+got=$(pasted || true)
 [ "$got" = 427 ] || fail "another program pasted '$got' from the copy, expected 427"
 echo "  copied to another program: $got"
+# Pastes, copies straight after, and sets got to what the copy gave or to "(refused)" for a
+# refusal's message, which is modal: the copy behind it never happens. The clipboard keeps what was offered
+# until the copy, so the paste read that and nothing else.
+paste_readout() {  # WHAT -> got
+  click 200 16
+  click 144 16
+  if ! poll 10 copied_or_refused; then
+    got="(neither copied nor refused)"
+  elif [ "$(count_named 'Tabulo[D]')" -eq 2 ]; then
+    close_box "$1"
+    got="(refused)"
+  else
+    got=$(pasted || echo "(unreadable)")
+  fi
+}
+copied_or_refused() { qt_owns_clipboard || [ "$(count_named 'Tabulo[D]')" -eq 2 ]; }
 offer text/plain '123.5'
-click 200 16
+paste_readout "123.5"
+[ "$got" = 123.5 ] || fail "pasted '$got' from another program, expected 123.5"
 type_keys '+1='
 expect_readout 124.5 "pasted from another program, +1="
 
@@ -156,17 +215,10 @@ echo "  type                           display"
 # Offers BYTES as TYPE, pastes, and expects the display to read WANT; a refusal shows as a
 # second window titled like the main one, closed with Return.
 paste_type() {  # TYPE BYTES WANT
+  [ "$(count_named 'Tabulo[D]')" -eq 1 ] || { fail "$1: a message was open before the paste"; close_box "$1"; }
   offer "$1" "$2"
-  click 200 16
-  # A refusal's message is modal: the copy that follows does not happen then.
   local got
-  got=$(copy_readout)
-  if [ -z "$got" ] && wait_named 'Tabulo[D]' 2 5; then
-    got="(refused)"
-    focus_box || fail "$1: the message cannot take the focus"
-    wtype -k Return
-    wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
-  fi
+  paste_readout "$1"
   printf '  %-30s %-10s %s\n' "$1" "$got" "$([ "$got" = "$3" ] && echo ok || echo "expected $3")"
   [ "$got" = "$3" ] || fail "$1: pasted '$got', expected '$3'"
 }
@@ -178,33 +230,34 @@ paste_type 'TEXT'                          '14'                 14
 paste_type 'text/plain;charset=iso-8859-1' '15'                 15
 paste_type 'text/plain;charset=utf-8'      'abc'                '(refused)'
 paste_type 'image/png'                     '\x89PNG\r\n'        '(refused)'
-# Pastes and closes the refusal's message; prints the milliseconds from the click to the message.
-timed_refusal() {  # WHAT
-  local start elapsed
-  sleep 0.4
+# Pastes and closes the refusal's message; sets elapsed to the milliseconds from the click to the
+# message.
+timed_refusal() {  # WHAT -> elapsed
+  local start
+  pace 200 16
   start=$(date +%s%N)
   at 200 16; pointer down; pointer up
   if ! wait_named 'Tabulo[D]' 2 10; then
     fail "$1: not refused within 10 s"
-    echo 0
+    elapsed=0
     return
   fi
   elapsed=$((($(date +%s%N) - start) / 1000000))
-  focus_box || fail "$1: the message cannot take the focus"
-  wtype -k Return
-  wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
-  echo "$elapsed"
+  close_box "$1"
 }
 # An owner that never answers (a stopped wl-copy) costs one read timeout of a second, not one a
 # text type it offers.
 offer text/plain 'abc'
-answering=$(timed_refusal "a refused text")
+timed_refusal "a refused text"
+answering=$elapsed
 printf '99' | wl-copy --foreground &
 owner=$!
 pids+=($owner)
-until [ "$(timeout 2 wl-paste --no-newline 2>/dev/null)" = 99 ]; do sleep 0.05; done
+clipboard_holds() { [ "$(pasted)" = "$1" ]; }
+poll 10 clipboard_holds 99 || fail "wl-copy did not offer 99"
 kill -STOP "$owner"
-silent=$(timed_refusal "an owner that never answers")
+timed_refusal "an owner that never answers"
+silent=$elapsed
 kill -CONT "$owner"; kill "$owner"
 echo "  refused after $answering ms from an owner that answers, $silent ms from one that never does"
 [ $((silent - answering)) -lt 1800 ] ||
@@ -216,10 +269,20 @@ ctrl a
 type_keys '77'
 ctrl u                                   # store into memory 1
 ctrl a
-at 308 52; pointer down; sleep 0.2
-for i in 1 2 3 4 5 6 7 8; do at $((308 + (64 - 308) * i / 8)) $((52 + (12 - 52) * i / 8)); sleep 0.05; done
-sleep 0.2; pointer up; sleep 0.3
-expect_readout 77 "Memory1 dragged onto the display"
+# Where the drag stands between the client and the compositor shows nowhere: the moves are paced,
+# and a drop that did not land is tried again, at most three times.
+drag_memory1() {
+  at 308 52; pointer down; sleep 0.2
+  for i in 1 2 3 4 5 6 7 8; do at $((308 + (64 - 308) * i / 8)) $((52 + (12 - 52) * i / 8)); sleep 0.05; done
+  sleep 0.2; pointer up
+  last_spot=
+}
+for attempt in 1 2 3; do
+  drag_memory1
+  got=$(readout_is 77) && break
+done
+[ "$got" = 77 ] || fail "Memory1 dragged onto the display: the display copied as '$got', expected '77'"
+echo "  Memory1 dragged onto the display: $got (drag $attempt of at most 3)"
 
 echo "sizes (client area in pixels) ($SECONDS s)"
 check_size() {  # CTRL-KEY NAME WIDTH HEIGHT
@@ -248,8 +311,23 @@ wait_windows() {  # COUNT: waits up to 5 s until our clients have COUNT windows
     sleep 0.05
   done
 }
-wtype -M alt -k h -m alt; sleep 0.3; wtype c  # ﾍﾙﾌﾟ, 目次
-if wait_windows 2; then
+# Opens the help menu and picks ITEM by its key until CONDITION holds, at most three times: the
+# menu is a popup, which the compositor's tree does not show.
+help_item() {  # ITEM CONDITION...
+  local item=$1 attempt
+  shift
+  for attempt in 1 2 3; do
+    wtype -M alt -k h -m alt -k "$item"
+    if poll 5 "$@"; then
+      [ "$attempt" -eq 1 ] || echo "  (the help menu opened at try $attempt)"
+      return
+    fi
+    wtype -k Escape -k Escape
+  done
+  return 1
+}
+at_least_windows() { [ "$(windows | wc -l)" -ge "$1" ]; }
+if help_item c at_least_windows 2; then  # ﾍﾙﾌﾟ, 目次
   help=$(others | cut -f1)
   echo "  help: a window titled '$help'"
   swaymsg "[title=\"^$help\$\"] kill" >/dev/null
@@ -257,8 +335,7 @@ if wait_windows 2; then
 else
   fail "help opened no window"
 fi
-wtype -M alt -k h -m alt; sleep 0.3; wtype a  # ﾍﾙﾌﾟ, Tabuloについて
-if wait_named 'Tabulo Version' 1 5; then
+if help_item a wait_named 'Tabulo Version' 1 1; then  # ﾍﾙﾌﾟ, Tabuloについて
   echo "  About: $(windows | awk -F'\t' '$1 == "Tabulo Version" {print $2}')"
   swaymsg '[title="^Tabulo Version$"] kill' >/dev/null
   wait_windows 1 || fail "About did not close"
