@@ -333,7 +333,8 @@ def main():
         except NotEngaged as e:
             check(name, "mozc engaged", str(e), "engaged")
         finally:
-            check(name, "alive at the end", calc.alive(), True)
+            # The exit status where it died: negative for the signal that ended it.
+            check(name, "alive at the end", calc.alive() or calc.proc.returncode, True)
             calc.close()
         print("%s: started in %.1f s, ran in %.1f s" % (name, up, time.time() - started - up))
 
