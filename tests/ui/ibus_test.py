@@ -223,7 +223,7 @@ def engage(calc, mode):
         raise NotEngaged("the calculator is not running")
     if not calc.editing:
         calc.switch_editing()
-    for attempt in range(4):
+    for _ in range(4):
         calc.click(TEXT1)
         calc.key("End")
         for _ in range(20):  # the engine can fail to start just after the daemon did
@@ -238,7 +238,7 @@ def engage(calc, mode):
         PANEL.activate("InputMode." + mode)
         if poll(lambda: PANEL.mode == mode, 2.0):
             return
-    raise NotEngaged("mozc stays in input mode %s, not %s" % (PANEL.mode, mode))
+    raise NotEngaged("mozc did not report input mode %s" % mode)
 
 
 failures = []
