@@ -17,8 +17,9 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   for tool in ibus-daemon ibus xvfb-run dbus-run-session xdotool xclip; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
-  [ -x /usr/lib/ibus-mozc/ibus-engine-mozc ] && [ -f /usr/share/ibus/component/mozc.xml ] ||
+  if [ ! -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || [ ! -f /usr/share/ibus/component/mozc.xml ]; then
     skip "ibus-mozc is not installed"
+  fi
   /usr/bin/python3 -c 'import gi; gi.require_version("IBus", "1.0"); import pyatspi' 2>/dev/null ||
     skip "the IBus and AT-SPI Python bindings are not installed"
   qt_plugins=$(find /usr/lib -path '*qt6/plugins/platforminputcontexts/*ibus*' 2>/dev/null | head -1)
@@ -30,6 +31,7 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   # Ends what this run started, found by the marker in its environment: mozc_server and ibus's
   # helpers leave their parents, and nothing else of this user is touched.
   marker="TABULO_IME_RUN=$work"
+  # shellcheck disable=SC2317 # called from the exit trap
   ours() {
     local dir
     for dir in /proc/[0-9]*; do
@@ -38,6 +40,7 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
     done
     return 0
   }
+  # shellcheck disable=SC2317
   cleanup() {
     local signal pids
     for signal in TERM TERM KILL; do
