@@ -66,7 +66,7 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   chmod 700 "$home" "$work/run"
   run=()
   if [ "$(id -u)" -eq 0 ]; then
-    user=tabulo-ime
+    user="tabulo-ime"
     if ! id "$user" >/dev/null 2>&1; then
       # A parallel run may have created it meanwhile.
       useradd -M -r -s /usr/sbin/nologin "$user" 2>/dev/null || id "$user" >/dev/null 2>&1 ||
