@@ -3,7 +3,7 @@
 """Drives the calculator with ibus and mozc running: xdotool types and clicks, mozc's input mode
 is set through its property as its panel menu does, the display is read through the clipboard
 and the comment boxes through AT-SPI. A fresh calculator for each group of scenarios; prints a
-table and exits 1 on any failure, 77 where the input method cannot be engaged."""
+table and exits 1 on any failure, the input method failing to engage too."""
 import os
 import subprocess
 import sys
@@ -173,40 +173,72 @@ class Calculator:
         self.log.close()
 
 
-class Panel:
-    """Stands in for ibus's panel, whose menu sets mozc's input mode through its properties."""
+class Panel(IBus.PanelService):
+    """Stands in for ibus's panel, whose menu sets mozc's input mode through its properties, and
+    follows the input mode mozc reports through them."""
 
-    def __init__(self):
-        self.bus = IBus.Bus()
-        self.service = IBus.PanelService.new(self.bus.get_connection())
-        self.bus.request_name(IBus.SERVICE_PANEL, 0)
+    def __init__(self, bus):
+        super().__init__(connection=bus.get_connection(), object_path=IBus.PATH_PANEL)
+        self.bus = bus
+        self.mode = None
+        bus.request_name(IBus.SERVICE_PANEL, 0)
         pump(0.3)
 
+    def _follow(self, prop):
+        key = prop.get_key()
+        if key.startswith("InputMode.") and prop.get_state() == IBus.PropState.CHECKED:
+            self.mode = key[len("InputMode."):]
+        self._follow_all(prop.get_sub_props())
+
+    def _follow_all(self, props):
+        i = 0
+        while props and props.get(i):
+            self._follow(props.get(i))
+            i += 1
+
+    def do_register_properties(self, props):
+        self.mode = None
+        self._follow_all(props)
+
+    def do_update_property(self, prop):
+        self._follow(prop)
+
     def activate(self, prop):
-        self.service.property_activate(prop, IBus.PropState.CHECKED)
+        self.property_activate(prop, IBus.PropState.CHECKED)
         pump(0.3)
 
 
 PANEL = None
 
 
+class NotEngaged(Exception):
+    pass
+
+
 def engage(calc, mode):
     """Switches mozc on in comment box 1 of this calculator and sets its input mode there, with
-    editing on so that the box certainly takes the input method; leaves editing on."""
+    editing on so that the box certainly takes the input method; leaves editing on. Raises
+    NotEngaged unless mozc reports that mode."""
+    if not calc.alive():
+        raise NotEngaged("the calculator is not running")
     if not calc.editing:
         calc.switch_editing()
-    calc.click(TEXT1)
-    calc.key("End")
-    for _ in range(20):  # the engine can fail to start just after the daemon did
-        if subprocess.run(["ibus", "engine"], capture_output=True,
-                          text=True).stdout.strip() == "mozc-jp":
-            break
-        subprocess.run(["ibus", "engine", "mozc-jp"], capture_output=True)
-        pump(0.3)
-    else:
-        print("SKIPPED: ibus could not switch to mozc")
-        sys.exit(77)
-    PANEL.activate("InputMode." + mode)
+    for _ in range(4):
+        calc.click(TEXT1)
+        calc.key("End")
+        for _ in range(20):  # the engine can fail to start just after the daemon did
+            if subprocess.run(["ibus", "engine"], capture_output=True,
+                              text=True).stdout.strip() == "mozc-jp":
+                break
+            subprocess.run(["ibus", "engine", "mozc-jp"], capture_output=True)
+            pump(0.3)
+        else:
+            raise NotEngaged("ibus could not switch to mozc")
+        PANEL.mode = None  # what mozc reports from here on, not what it reported before
+        PANEL.activate("InputMode." + mode)
+        if poll(lambda: PANEL.mode == mode, 2.0):
+            return
+    raise NotEngaged("mozc did not report input mode %s" % mode)
 
 
 failures = []
@@ -287,14 +319,22 @@ def editing(calc):
 
 def main():
     global PANEL
-    PANEL = Panel()
+    PANEL = Panel(IBus.Bus())
     for name, body in (("crash", crash), ("keys", keys_in_box), ("editing", editing)):
         started = time.time()
-        calc = Calculator(name)
+        try:
+            calc = Calculator(name)
+        except RuntimeError as e:
+            check(name, "starts", str(e), "started")
+            continue
         up = time.time() - started
         try:
             body(calc)
+        except NotEngaged as e:
+            check(name, "mozc engaged", str(e), "engaged")
         finally:
+            # The exit status where it died: negative for the signal that ended it.
+            check(name, "alive at the end", calc.alive() or calc.proc.returncode, True)
             calc.close()
         print("%s: started in %.1f s, ran in %.1f s" % (name, up, time.time() - started - up))
 

@@ -4,40 +4,81 @@
 # box while editing is off (the input method on in hiragana and in direct mode), composing into a
 # box while editing is on, and switching editing off while something is still composed.
 # mozc refuses to run as root, so as root the test runs as an unprivileged user of its own.
-# Usage: ibus_test.sh TABULO      Exit 77 (skipped) where the input method cannot run.
+# Usage: ibus_test.sh TABULO      Exit 77 (skipped) where the input method is not installed.
 set -euo pipefail
 skip() { echo "SKIPPED: $*"; exit 77; }
+fail() { echo "FAILED: $*"; exit 1; }
 
 if [ -z "${TABULO_IME_STAGE:-}" ]; then
   tabulo=$1
   here=$(cd "$(dirname "$0")" && pwd)
+  # Skipped only where something the input method needs is not installed; once it is, a run that
+  # cannot start it fails.
   for tool in ibus-daemon ibus xvfb-run dbus-run-session xdotool xclip; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
-  [ -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || skip "ibus-mozc is not installed"
+  if [ ! -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || [ ! -f /usr/share/ibus/component/mozc.xml ]; then
+    skip "ibus-mozc is not installed"
+  fi
   /usr/bin/python3 -c 'import gi; gi.require_version("IBus", "1.0"); import pyatspi' 2>/dev/null ||
     skip "the IBus and AT-SPI Python bindings are not installed"
   qt_plugins=$(find /usr/lib -path '*qt6/plugins/platforminputcontexts/*ibus*' 2>/dev/null | head -1)
   [ -n "$qt_plugins" ] || skip "Qt's ibus input context plugin is not installed"
 
-  # Everything the other user runs lies in a folder of its own: the build tree may be root-only.
+  # Everything the run uses lies in a folder of its own, home and runtime folders too: the build
+  # tree may be root-only, and parallel runs share no settings, sockets or daemons.
   work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
+  # Ends what this run started, found by the marker in its environment: mozc_server and ibus's
+  # helpers leave their parents, and nothing else of this user is touched.
+  marker="TABULO_IME_RUN=$work"
+  # shellcheck disable=SC2317 # called from the exit trap
+  ours() {
+    local dir
+    for dir in /proc/[0-9]*; do
+      [ "${dir#/proc/}" != "$$" ] || continue
+      tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qxF "$marker" && echo "${dir#/proc/}"
+    done
+    return 0
+  }
+  # shellcheck disable=SC2317
+  cleanup() {
+    local signal pids
+    for signal in TERM TERM KILL; do
+      pids=$(ours)
+      [ -n "$pids" ] || break
+      # shellcheck disable=SC2086
+      kill -s "$signal" $pids 2>/dev/null || true
+      for _ in $(seq 20); do
+        [ -n "$(ours)" ] || break
+        sleep 0.1
+      done
+    done
+    rm -rf "$work"
+  }
+  trap cleanup EXIT
   cp "$tabulo" "$work/tabulo"
   cp "$(dirname "$tabulo")/TBL.HLP" "$work/" 2>/dev/null || true
   cp "$0" "$work/ibus_test.sh"
   cp "$here/ibus_test.py" "$work/"
   chmod 755 "$work" "$work"/*
-  run=(env)
+  home=$work/home
+  mkdir -p "$home/.config" "$home/.cache" "$home/.local/share" "$home/tmp" "$work/run"
+  chmod 700 "$home" "$work/run"
+  run=()
   if [ "$(id -u)" -eq 0 ]; then
-    user=tabulo-ime
+    user="tabulo-ime"
     if ! id "$user" >/dev/null 2>&1; then
-      useradd -m "$user" 2>/dev/null || skip "cannot create the user $user that mozc needs"
+      # A parallel run may have created it meanwhile.
+      useradd -M -r -s /usr/sbin/nologin "$user" 2>/dev/null || id "$user" >/dev/null 2>&1 ||
+        fail "cannot create the user $user that mozc needs (it refuses to run as root)"
     fi
-    run=(runuser -u "$user" -- env HOME="$(getent passwd "$user" | cut -d: -f6)")
+    chown -R "$user:" "$home" "$work/run"
+    run=(runuser -u "$user" --)
   fi
   set +e
-  "${run[@]}" TABULO_IME_STAGE=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  "${run[@]}" env -i "$marker" TABULO_IME_STAGE=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
+    XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$work/run" TMPDIR="$home/tmp" \
     xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
     dbus-run-session -- "$work/ibus_test.sh"
   rc=$?
@@ -45,26 +86,13 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   exit $rc
 fi
 
-# Under Xvfb and a session bus of our own, as a user mozc agrees to run for.
+# Under Xvfb and a session bus of our own, as a user mozc agrees to run for, in a fresh home.
 cd "$(dirname "$0")"
 logs=$(mktemp -d)
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
   QT_AUTO_SCREEN_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
-rm -rf "$HOME/.config/ibus" "$HOME/.config/mozc" "$HOME/.mozc"
-
-# Ends what this run started and left running on its own (mozc_server, ibus-x11, ibus-portal
-# leave their parents), by process id.
-before=$(pgrep -u "$(id -u)" | sort)
-cleanup() {
-  local pid
-  for pid in $(comm -13 <(echo "$before") <(pgrep -u "$(id -u)" | sort)); do
-    [ "$pid" = "$$" ] || kill "$pid" 2>/dev/null || true
-  done
-  rm -rf "$logs"
-}
-trap cleanup EXIT
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 # ibus-daemon quits with its parent: this shell stays until the end. The test stands in for
 # the panel itself, to set mozc's input mode as the panel's menu does.
@@ -74,11 +102,14 @@ for _ in $(seq 100); do
   case "$IBUS_ADDRESS" in unix:*) break ;; esac
   sleep 0.1
 done
-case "$IBUS_ADDRESS" in unix:*) export IBUS_ADDRESS ;; *) skip "ibus-daemon did not start" ;; esac
+case "$IBUS_ADDRESS" in
+  unix:*) export IBUS_ADDRESS ;;
+  *) cat "$logs/ibus-daemon.log"; fail "ibus-daemon did not start" ;;
+esac
 for _ in $(seq 50); do
   ibus list-engine 2>/dev/null | grep -q mozc-jp && break
   sleep 0.2
 done
-ibus list-engine 2>/dev/null | grep -q mozc-jp || skip "ibus does not list the engine mozc-jp"
+ibus list-engine 2>/dev/null | grep -q mozc-jp || fail "ibus does not list the engine mozc-jp"
 
 TABULO_LOGS=$logs /usr/bin/python3 ibus_test.py ./tabulo
