@@ -80,47 +80,58 @@ int SubscribeToWindows() {
     return fd;
 }
 
-}  // namespace
+// Starts the program; the caller has subscribed to the event it waits for first, so that no
+// window can show before it listens.
+pid_t Start(char* argv[], int keep_open = -1) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (keep_open >= 0) close(keep_open);
+        execvp(argv[0], argv);
+        _exit(127);
+    }
+    return pid;
+}
 
-int main(int argc, char* argv[]) {
-    if (argc >= 2 && std::strcmp(argv[1], "--sway") == 0) {
-        const int ipc = SubscribeToWindows();
-        if (ipc < 0) {
-            std::fprintf(stderr, "mapwait: no sway to subscribe to (SWAYSOCK)\n");
-            return 1;
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(ipc);
-            execvp(argv[2], argv + 2);
-            _exit(127);
-        }
-        double milliseconds = -1;
-        std::uint32_t type = 0;
-        std::string event;
-        while (ReadIpc(ipc, type, event)) {
-            if (event.find(R"("change": "new")") != std::string::npos ||
-                event.find(R"("change":"new")") != std::string::npos) {
-                milliseconds = std::chrono::duration<double, std::milli>(
-                                   std::chrono::steady_clock::now() - start)
-                                   .count();
-                break;
-            }
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const long rss = ResidentKiB(pid);
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        close(ipc);
-        if (milliseconds < 0) return 1;
-        std::printf("%.1f %ld\n", milliseconds, rss);
-        return 0;
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+// The program's resident size one second after its window showed; ends it and prints both.
+int Report(pid_t pid, double milliseconds) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long rss = ResidentKiB(pid);
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    if (milliseconds < 0) return 1;
+    std::printf("%.1f %ld\n", milliseconds, rss);
+    return 0;
+}
+
+int WaitOnSway(char* argv[]) {
+    const int ipc = SubscribeToWindows();
+    if (ipc < 0) {
+        std::fprintf(stderr, "mapwait: no sway to subscribe to (SWAYSOCK)\n");
+        return 1;
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: mapwait [--sway] PROGRAM [ARGS...]\n");
-        return 2;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = Start(argv, ipc);
+    double milliseconds = -1;
+    std::uint32_t type = 0;
+    std::string event;
+    while (ReadIpc(ipc, type, event)) {
+        if (event.find(R"("change": "new")") != std::string::npos ||
+            event.find(R"("change":"new")") != std::string::npos) {
+            milliseconds = MillisecondsSince(start);
+            break;
+        }
     }
+    const int status = Report(pid, milliseconds);
+    close(ipc);
+    return status;
+}
+
+int WaitOnX(char* argv[]) {
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "mapwait: no X display\n");
@@ -135,29 +146,29 @@ int main(int argc, char* argv[]) {
     std::free(sync);  // the server has taken the event mask
 
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[1], argv + 1);
-        _exit(127);
-    }
+    const pid_t pid = Start(argv);
     double milliseconds = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(x)) {
         const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY &&
                             !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
         std::free(event);
         if (mapped) {
-            milliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            milliseconds = MillisecondsSince(start);
             break;
         }
     }
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    const long rss = ResidentKiB(pid);
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
+    const int status = Report(pid, milliseconds);
     xcb_disconnect(x);
-    if (milliseconds < 0) return 1;
-    std::printf("%.1f %ld\n", milliseconds, rss);
-    return 0;
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const bool sway = argc >= 2 && std::strcmp(argv[1], "--sway") == 0;
+    if (argc < (sway ? 3 : 2)) {
+        std::fprintf(stderr, "usage: mapwait [--sway] PROGRAM [ARGS...]\n");
+        return 2;
+    }
+    return sway ? WaitOnSway(argv + 2) : WaitOnX(argv + 1);
 }
