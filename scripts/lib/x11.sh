@@ -3,6 +3,10 @@
 # Every wait is a bounded poll of something the X server shows (a window, a title, the focus, a
 # clipboard owner), so a loaded machine makes a run slower, never wrong.
 
+# Failures are counted: a test goes on after one and exits with their count in mind at its end.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
 # Qt must open its windows on this script's X server, unscaled, whatever desktop started it: a
 # Wayland session's variables would send the window to the user's own screen.
 pin_qt_to_x11() {
@@ -126,4 +130,26 @@ clipboard_holds() { [ "$(timeout 2 xclip -selection clipboard -o 2>/dev/null)" =
 clipboard_changed() {
   local got
   got=$(timeout 2 xclip -selection clipboard -o 2>/dev/null) && [ "$got" != tabulo-sentinel ]
+}
+
+# Starts the calculator and waits for its main window; sets pid, wid and bar (the menu bar's
+# height), which at and click use.
+start_calculator() {  # TABULO
+  "$1" &
+  pid=$!
+  wid=$(main_window)
+  bar=$(menu_bar_height "$wid")
+}
+
+# Moves the pointer to a point of the client area, as laid out.
+at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
+
+# Clicks a point of the client area. Two presses on one spot within the double-click interval
+# would make a double click, and a click right after a message box closed can reach the window
+# before it takes input again, so every click waits half a second first; what a click does is
+# waited for where it shows.
+click() {
+  sleep 0.5
+  at "$1" "$2"
+  xdotool click 1
 }

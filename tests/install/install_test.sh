@@ -13,8 +13,6 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP share/applications/org.tabulo.Tabulo.desktop \
          share/metainfo/org.tabulo.Tabulo.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.tabulo.Tabulo.svg \

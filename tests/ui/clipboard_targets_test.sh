@@ -7,25 +7,11 @@ set -euo pipefail
 tabulo=$1
 
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
 run_in_xvfb 1024x768x24 "$@"
 
 work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-"$tabulo" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-wid=$(main_window)
-bar=$(menu_bar_height "$wid")
-# Two clicks on one spot in quick succession would make a double click: only then is there a pause.
-last_spot=
-click() {
-  [ "$last_spot" != "$1,$2" ] || sleep 0.5
-  last_spot="$1,$2"
-  xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1
-}
+trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+start_calculator "$tabulo"
 readout() { copied_by click 144 16; }
 
 # Whether the calculator owns the clipboard: xclip offers TARGETS and the one target it serves,

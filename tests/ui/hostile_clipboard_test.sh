@@ -13,16 +13,8 @@ source "$(dirname "$0")/../../scripts/lib/x11.sh"
 run_in_xvfb 1024x768x24 "$@"
 
 work=$(mktemp -d)
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-"$tabulo" &
-pid=$!
-trap 'kill $pid ${hog_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
-wid=$(main_window)
-bar=$(menu_bar_height "$wid")
-# Two presses at one place within the double-click interval make a double click: the pause keeps
-# clicks single. It orders nothing; what a click does is waited for where it shows.
-click() { sleep 0.5; xdotool mousemove --window "$wid" "$1" $(($2 + bar)) click 1; }
+trap 'kill ${pid:-} ${hog_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+start_calculator "$tabulo"
 xdotool type --delay 40 '42'
 
 # Pastes, waits for the refusal's message box, closes it, and checks the display is still 42.

@@ -10,20 +10,9 @@ xshot=$2
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
 run_in_xvfb 1024x768x24 "$@"
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+trap 'kill ${pid:-} 2>/dev/null || true' EXIT
+start_calculator "$tabulo"
 
-"$tabulo" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-wid=$(main_window)
-bar=$(menu_bar_height "$wid")
-
-# Moves the pointer to a point of the client area, as laid out.
-at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
-# Two presses at one place within the double-click interval make a double click: the pause keeps
-# clicks single. It orders nothing; what a click does is waited for where it shows.
-click() { sleep 0.5; at "$1" "$2"; xdotool click 1; }
 copy_readout() { copied_by click 144 16; }
 drag() {  # from x y to x y
   local before i
