@@ -23,6 +23,10 @@ def find_app(name, timeout=20.0):
     return None
 
 
+# pyatspi answers a query for an interface an object does not offer with NotImplementedError:
+# below it means "no such interface", not unfinished code.
+
+
 def text_of(node):
     try:
         text = node.queryText()

@@ -46,6 +46,8 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     BuildMenus();
     Connect();
     NameControls(c_);
+    // Key preview is on from the start: the comment boxes read-only, without an input method.
+    ops_.SetKeyPreview(true);
 
     key_preview_ = std::make_unique<KeyPreview>(
         this, [this] { return ops_.keyPreview(); },
@@ -157,9 +159,6 @@ void MainWindow::BuildMemoryColumn() {
         comment->setGeometry(comment_place.rect_in_row(n));
         comment->setFont(FontOf(comment_place));
         comment->setAcceptDrops(false);  // only the number labels are drop targets
-        // Read-only and without an input method while comment editing is off, as at start-up.
-        comment->setReadOnly(true);
-        comment->setAttribute(Qt::WA_InputMethodEnabled, false);
         c_.Text[i] = comment;
     }
     // The comment boxes lie over the frame's right part.
