@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/about_window.h"
 
+#include <QLabel>
+
 #include "ui/layout.h"
 #include "ui/pictures.h"
 

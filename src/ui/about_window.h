@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QLabel>
 #include <QPushButton>
 
 namespace tabulo::ui {

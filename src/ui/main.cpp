@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tabulo: a desktop calculator.
 #include <QApplication>
-#include <cstdio>
 
 #include "ui/accessibility.h"
 #include "ui/main_window.h"

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
