@@ -83,7 +83,11 @@ int main(int argc, char* argv[]) {
     if (offer.isEmpty()) {
         window = new QWidget;
         auto* layout = new QVBoxLayout(window);
-        layout->addWidget(new Edit);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* edit = new Edit;
+        // The edit fills the window, so a drop anywhere on the window is a drop on the edit.
+        edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        layout->addWidget(edit);
     } else {
         window = new Source(offer);
     }
