@@ -39,7 +39,6 @@ start_peer() {  # FILE X Y [ARGS...]
   [ -n "$peer_wid" ] || { fail "drag-peer $* showed no window"; return 1; }
   xdotool windowmove --sync "$peer_wid" "$x" "$y"
 }
-reported() { grep -qx -- "$2" "$1"; }         # FILE LINE
 reports_matching() { grep -c -- "$2" "$1" || true; }  # FILE PATTERN
 
 # Presses the button on window FROM at X Y and moves in steps to window TO at X Y, where it
