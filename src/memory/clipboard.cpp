@@ -35,11 +35,13 @@ bool HasDecimalDigit(const std::string& text) {
 
 }  // namespace
 
-void MemoryBank::Picture1_Click() {
-    std::string text = engine_.ReadoutText();
+std::string MemoryBank::CopiedText(Label label) const {
+    std::string text = window_.LabelText(label);
     if (text.ends_with('.')) text.pop_back();
-    window_.SetClipboardText(text);
+    return text;
 }
+
+void MemoryBank::Picture1_Click() { window_.SetClipboardText(CopiedText(Label::Readout)); }
 
 void MemoryBank::Picture1_DblClick() { window_.ShowMessage(text::CopyTip, Icon::Information); }
 

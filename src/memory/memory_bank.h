@@ -40,6 +40,11 @@ public:
     void Image1_Click();
     void Image1_DblClick();
 
+    // What a number label gives other programs as text: the copy icon places it on the
+    // clipboard for the display, and a drag of any number label offers it. It is the label's
+    // number without its trailing point.
+    std::string CopiedText(Label label) const;
+
 private:
     void ResetComments();
     // Comment editing and key preview go together: the boxes or the calculator get the keys.

@@ -235,6 +235,12 @@ void MainWindow::Connect() {
         }
     }
     ShowKeyHints(c_, ops_);
+    // A drag offers other programs the number as the copy icon gives it.
+    for (int i = 0; i <= 6; ++i) {
+        const auto which = static_cast<Label>(i);
+        c_.label(which)->setOfferedText(
+            [this, which] { return QString::fromStdString(calc_.memory.CopiedText(which)); });
+    }
     // Selecting an option from the keyboard runs its click handler, as a click does.
     ops_.option_clicked = [this](OptionButton option) {
         RunEvent(calc_, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);

@@ -158,6 +158,8 @@ void NumberLabel::mousePressEvent(QMouseEvent* event) {
     // The drag starts at once; a click is a drag that ends on the label itself.
     auto* mime = new QMimeData;
     mime->setData(kMimeType, DragData(which_));
+    // Other programs take the number as text; the labels here go by the source alone.
+    if (offered_text_) mime->setText(offered_text_());
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);
     const QPixmap picture = DragPicture();

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
 #include <optional>
 
 #include "engine/window_ops.h"
@@ -39,6 +40,8 @@ public:
     // program, which cannot know the token, is refused.
     static const char* const kMimeType;
     static QByteArray DragData(Label which);
+    // Where a drag gets the text it offers other programs as plain text besides that type.
+    void setOfferedText(std::function<QString()> text) { offered_text_ = std::move(text); }
 
 signals:
     // A number label was dropped here.
@@ -61,6 +64,7 @@ private:
 
     Label which_;
     DragMode drag_mode_ = DragMode::Automatic;
+    std::function<QString()> offered_text_;
     // The fitted font and text, worked out again when the text, font or width changes.
     mutable bool fitted_ = false;
     mutable QString fitted_for_;

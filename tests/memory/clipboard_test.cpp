@@ -25,6 +25,26 @@ TEST(Copy, PutsTheDisplayWithoutItsTrailingPoint) {
     }
 }
 
+// A drag of a number label offers other programs what the copy icon copies for that number.
+TEST(CopiedText, OfEveryLabelIsWhatTheCopyIconCopies) {
+    const char* const numbers[] = {"123.", "-5.", "12.5", "-0.25", "FFFFFFFF.", "0.", "1E+16"};
+    for (const char* number : numbers) {
+        for (int n = 1; n <= 6; ++n) {
+            Session s;
+            s.window.labels[0] = number;
+            s.calc.memory.Picture1_Click();
+            s.window.labels[0] = "7.";
+            s.window.labels[static_cast<std::size_t>(n)] = number;
+            const EngineState before = s.state();
+            const std::size_t changes = s.window.journal.size();
+            EXPECT_EQ(s.calc.memory.CopiedText(MemoryLabel(n)), s.window.clipboard) << number;
+            EXPECT_EQ(s.calc.memory.CopiedText(Label::Readout), "7");
+            EXPECT_EQ(s.window.journal.size(), changes);
+            EXPECT_TRUE(s.state() == before);
+        }
+    }
+}
+
 TEST(Tips, DoubleClicksExplainTheIcons) {
     Session s;
     s.calc.memory.Picture1_DblClick();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,6 +42,51 @@ void DropOnto(NumberLabel* target, Label source, const QByteArray& data) {
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
     Q_UNUSED(source);
+}
+
+// What a press on a number label offers: the drag it starts, read before the drag is deleted.
+// On the offscreen platform a drag ends at once, dropped nowhere.
+struct Offer {
+    QStringList formats;
+    QMap<QString, QByteArray> data;
+    QSize picture;
+    QPoint hot_spot;
+};
+
+Offer DragOffer(NumberLabel* label) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QPointF at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, label->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &release);
+    Offer offer;
+    const QList<QDrag*> drags = label->findChildren<QDrag*>(Qt::FindDirectChildrenOnly);
+    if (drags.size() != 1 || drags[0]->mimeData() == nullptr) return offer;
+    const QMimeData* mime = drags[0]->mimeData();
+    offer.formats = mime->formats();
+    for (const QString& format : offer.formats) offer.data[format] = mime->data(format);
+    offer.picture = drags[0]->pixmap().deviceIndependentSize().toSize();
+    offer.hot_spot = drags[0]->hotSpot();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return offer;
+}
+
+// Enters and drops MIME data onto a label; whether the label took it.
+bool Drop(NumberLabel* target, const QMap<QString, QByteArray>& data) {
+    QMimeData mime;
+    for (auto it = data.begin(); it != data.end(); ++it) mime.setData(it.key(), it.value());
+    const QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    drop.ignore();
+    QCoreApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
 }
 
 // A double click as the platform delivers it: press, release, double click, release.
@@ -390,6 +436,90 @@ private slots:
             QCoreApplication::sendEvent(target, &enter);
             QCOMPARE(enter.isAccepted(), accepted);
         }
+    }
+
+    // A drag offers other programs the number as text, exactly what the copy icon copies for it,
+    // besides this run's own type; its picture stays the label's.
+    void dragOffersTheNumberAsText_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("label");  // 0 the display, 1..6 the memory it is stored into
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("decimal, display") << "123" << 0 << "123." << QByteArray("123");
+        QTest::newRow("decimal, memory 1") << "4096" << 1 << "4096." << QByteArray("4096");
+        QTest::newRow("negative, memory 2") << "0-5=" << 2 << "-5." << QByteArray("-5");
+        QTest::newRow("fraction, memory 3") << "1/4=" << 3 << "0.25" << QByteArray("0.25");
+        QTest::newRow("typed fraction, display") << "12.5" << 0 << "12.5" << QByteArray("12.5");
+        QTest::newRow("negative fraction, memory 5")
+            << "0-1/8=" << 5 << "-0.125" << QByteArray("-0.125");
+        QTest::newRow("hexadecimal, memory 6") << "hFF" << 6 << "FF." << QByteArray("FF");
+        QTest::newRow("negative hexadecimal, memory 4")
+            << "h0-1=" << 4 << "FFFFFFFF." << QByteArray("FFFFFFFF");
+        QTest::newRow("hexadecimal, display") << "h1A" << 0 << "1A." << QByteArray("1A");
+    }
+    void dragOffersTheNumberAsText() {
+        QFETCH(QString, keys);
+        QFETCH(int, label);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, text);
+        QTest::keyClicks(c().Operator[4], keys);
+        if (label > 0) {
+            // Stored with its key, and the display cleared, so the text can only be the memory's.
+            QTest::keyClick(c().Operator[4], Qt::Key(Qt::Key_U + label - 1), Qt::ControlModifier);
+            QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(readout(), QString("0."));
+        }
+        NumberLabel* source = c().label(static_cast<Label>(label));
+        QCOMPARE(source->text(), shown);
+        const QStringList numbers = [this] {
+            QStringList all;
+            for (int i = 0; i <= 6; ++i) all << c().label(static_cast<Label>(i))->text();
+            return all;
+        }();
+
+        const Offer offer = DragOffer(source);
+        QCOMPARE(offer.formats.size(), 2);
+        QVERIFY(offer.formats.contains(NumberLabel::kMimeType));
+        QVERIFY(offer.formats.contains("text/plain"));
+        QCOMPARE(offer.data.value("text/plain"), text);
+        QCOMPARE(offer.data.value(NumberLabel::kMimeType),
+                 NumberLabel::DragData(static_cast<Label>(label)));
+        QCOMPARE(offer.picture, QSize(32, 32));
+        QCOMPARE(offer.hot_spot, QPoint(16, 16));
+
+        // The copy icon copies the same text for the same number on the display.
+        if (label > 0) QTest::keyClick(c().Operator[4], char('u' + label - 1));  // recall
+        QTest::mouseClick(c().Picture1, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), text);
+        // The drag, dropped nowhere, changed no number.
+        if (label > 0) QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
+        for (int i = 0; i <= 6; ++i) {
+            QCOMPARE(c().label(static_cast<Label>(i))->text(), numbers[i]);
+        }
+    }
+
+    // The labels take a drop by the source it names, never by its text: a drag's own offer drops
+    // onto another label, and the same offer with another run's token, or its text alone, is
+    // refused.
+    void dropsGoByTheSourceNotTheText() {
+        QTest::keyClicks(c().Operator[4], "42");
+        QTest::keyClick(c().Operator[4], Qt::Key_V, Qt::ControlModifier);  // into memory 2
+        QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(c().Operator[4], "7");
+        const Offer offer = DragOffer(c().Memory[1]);
+        QCOMPARE(offer.data.value("text/plain"), QByteArray("42"));
+
+        QMap<QString, QByteArray> foreign = offer.data;
+        foreign[NumberLabel::kMimeType] = "0:2";
+        QVERIFY(!Drop(c().Readout, foreign));
+        QVERIFY(!Drop(c().Memory[3], {{"text/plain", "42"}}));
+        QCOMPARE(readout(), QString("7."));
+        QCOMPARE(c().Memory[3]->text(), QString("0."));
+
+        QVERIFY(Drop(c().Memory[3], offer.data));
+        QCOMPARE(c().Memory[3]->text(), QString("42."));
+        QVERIFY(Drop(c().Readout, offer.data));
+        QCOMPARE(readout(), QString("42."));
     }
 
     void iconsCopyPasteAndExplainThemselves() {
