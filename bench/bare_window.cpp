@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A bare Qt 6 window of about the calculator's size, for comparison: 40 buttons, two menus, six
-// line edits and labels, a Japanese font, and nothing else.
+// line edits and labels, and nothing else. It takes its fonts from the calculator's own font
+// functions, so both load the same faces, regular and bold, and a difference in start-up time or
+// resident size is the calculator's own.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -10,6 +12,8 @@
 #include <QPushButton>
 #include <QStyleFactory>
 
+#include "ui/layout.h"
+
 int main(int argc, char* argv[]) {
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication app(argc, argv);
@@ -17,9 +21,11 @@ int main(int argc, char* argv[]) {
     window.setWindowTitle("bare");
     auto* canvas = new QWidget;
     window.setCentralWidget(canvas);
-    canvas->setFont(QFont("IPAGothic", 13));
+    canvas->setFont(tabulo::ui::SystemFont(9.75, true));
+    const QFont regular = tabulo::ui::SystemFont(13.5, false);
     for (int i = 0; i < 40; ++i) {
         auto* button = new QPushButton(QString::number(i), canvas);
+        if (i % 2) button->setFont(regular);
         button->setGeometry((i % 10) * 34, (i / 10) * 34, 32, 32);
     }
     for (int i = 0; i < 6; ++i) {

@@ -16,15 +16,19 @@ QByteArray Svg(const QString& name) {
     return file.readAll();
 }
 
-// Renders an SVG into a square pixmap `side` device pixels wide.
-QPixmap Render(const QByteArray& svg, int side) {
+// Renders a drawing into a square pixmap `side` device pixels wide.
+QPixmap Render(QSvgRenderer& renderer, int side) {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(svg);
     QPainter painter(&pixmap);
     renderer.render(&painter);
     painter.end();
     return pixmap;
+}
+
+QPixmap Render(const QByteArray& svg, int side) {
+    QSvgRenderer renderer(svg);
+    return Render(renderer, side);
 }
 
 QPixmap RenderScaled(const QByteArray& svg, qreal device_pixel_ratio) {
@@ -50,8 +54,8 @@ QIcon AppIcon() {
     // whose plugin would otherwise load while the window is first shown.
     static const QIcon icon = [] {
         QIcon rendered;
-        const QByteArray svg = Svg("tabulo");
-        for (int side : {16, 32, 48, 64, 128}) rendered.addPixmap(Render(svg, side));
+        QSvgRenderer renderer(Svg("tabulo"));  // parsed once for all sizes
+        for (int side : {16, 32, 48, 64, 128}) rendered.addPixmap(Render(renderer, side));
         return rendered;
     }();
     return icon;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/style.h"
 
+#include "ui/fit.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -12,14 +14,13 @@
 namespace tabulo::ui {
 
 QFont FittedFont(const QFont& font, const QString& caption, qreal width) {
-    QFont fitted = font;
-    for (double points = font.pointSizeF(); points > Style::kFloorPoints;
-         points = std::ceil(points) - 1) {
-        fitted.setPointSizeF(points);
-        if (QFontMetricsF(fitted).horizontalAdvance(caption) <= width) return fitted;
-    }
-    fitted.setPointSizeF(Style::kFloorPoints);
-    return fitted;
+    const auto advance = [&](const QFontMetricsF& metrics) {
+        return metrics.horizontalAdvance(caption);
+    };
+    if (std::optional<QFont> fitted = LargestFitting(font, width, advance)) return *fitted;
+    QFont floor = font;
+    floor.setPointSizeF(kFloorPoints);
+    return floor;
 }
 
 Style::Style() : QProxyStyle(QStyleFactory::create("Fusion")) {}

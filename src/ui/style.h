@@ -19,8 +19,6 @@ class Style : public QProxyStyle {
 public:
     Style();
 
-    static constexpr double kFloorPoints = 7;
-
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "ui/accessibility.h"
+#include "ui/fit.h"
 #include "ui/pictures.h"
 
 namespace tabulo::ui {
@@ -85,19 +86,17 @@ void NumberLabel::Fit() const {
     fitted_for_ = key;
     const qreal room = contentsRect().width() - 2 * kPadding;
     const QString whole = text();
-    QFont candidate = font();
-    // The label's own size first, then whole points below it.
-    for (double points = font().pointSizeF(); points >= kFloorPoints;
-         points = std::ceil(points) - 1) {
-        candidate.setPointSizeF(points);
-        if (ExtentOf(QFontMetricsF(candidate, this), whole).width() <= room) {
-            shown_font_ = candidate;
-            shown_text_ = whole;
-            return;
-        }
+    const auto extent = [&](const QFontMetricsF& metrics) {
+        return ExtentOf(metrics, whole).width();
+    };
+    if (std::optional<QFont> fitted = LargestFitting(font(), room, extent, this)) {
+        shown_font_ = *fitted;
+        shown_text_ = whole;
+        return;
     }
     // Too long even at the floor: the marker says so, and the right end, where digits are
     // typed and the point stands, stays in view.
+    QFont candidate = font();
     candidate.setPointSizeF(kFloorPoints);
     shown_font_ = candidate;
     const QFontMetricsF metrics(candidate, this);

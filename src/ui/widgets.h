@@ -25,12 +25,9 @@ public:
 
     // What paintEvent draws: the text in the largest font, from the label's own size down in
     // whole points to kFloorPoints, that fits with clear space on both sides; a text too long
-    // even at the floor is drawn at the floor behind a leading "…", its right end kept.
-    // Seven points is the smallest size whose bold digits still read at 100 %; it holds about
-    // 21 characters, so every result, paste and hexadecimal text. Only digits typed onto a
-    // recalled long number go past it, and recalling again and again has no bound, so no
-    // floor could hold them all; the full text stays the label's text.
-    static constexpr double kFloorPoints = 7;
+    // even at the floor is drawn at the floor behind a leading "…", its right end kept. Only
+    // digits typed onto a recalled long number go past the floor, and recalling again and
+    // again has no bound, so no floor could hold them all; the full text stays the label's.
     static constexpr int kPadding = 2;  // pixels between the border and the text, each side
     QFont shownFont() const;
     QString shownText() const;

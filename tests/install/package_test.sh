@@ -76,7 +76,8 @@ diff <(sort "$work/expected") <(sort "$work/contents") || fail "the package's en
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = tabulo ] || fail "Package: $(field Package)"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
-[ "$(field Homepage)" = https://tabulo.org/ ] || fail "Homepage: $(field Homepage)"
+[ -z "$(field Homepage)" ] || fail "Homepage names an address the project does not have: $(field Homepage)"
+case "$(field Maintainer)" in *"<"*@*">") ;; *) fail "Maintainer: $(field Maintainer)" ;; esac
 depends=$(field Depends)
 echo "Depends: $depends"
 case ", $depends," in

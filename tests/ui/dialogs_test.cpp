@@ -260,7 +260,7 @@ private slots:
         QTest::newRow("back from the first topic stays")
             << QStringList{"Alt+Left", "back"} << "contents" << false << false;
         QTest::newRow("a link that leaves the document is not followed")
-            << QStringList{"#one", "https://tabulo.org/#two", "file:///etc/passwd"} << "one" << true
+            << QStringList{"#one", "https://example.org/#two", "file:///etc/passwd"} << "one" << true
             << false;
         QTest::newRow("reopening goes to the contents, and back returns")
             << QStringList{"#two", "reopen", "Alt+Left"} << "two" << true << true;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/fit.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/style.h"
@@ -145,11 +146,11 @@ private slots:
         const QFont shown = l->shownFont();
         QCOMPARE(shown.families(), l->font().families());
         QCOMPARE(shown.bold(), l->font().bold());
-        QVERIFY(shown.pointSizeF() >= NumberLabel::kFloorPoints);
+        QVERIFY(shown.pointSizeF() >= kFloorPoints);
         QVERIFY(shown.pointSizeF() <= l->font().pointSizeF());
         const QString drawn = l->shownText();
         if (drawn != text) {
-            QCOMPARE(shown.pointSizeF(), NumberLabel::kFloorPoints);
+            QCOMPARE(shown.pointSizeF(), kFloorPoints);
             QVERIFY(drawn.startsWith(QString::fromUtf8("…")));
             QVERIFY(text.endsWith(drawn.mid(1)));
         }

@@ -661,7 +661,7 @@ private slots:
         QVERIFY(scrolled > 0);
 
         // Links that leave the document open nothing and move nothing.
-        for (const char* away : {"https://tabulo.org/", "file:///etc/passwd", "other.html#contents",
+        for (const char* away : {"https://example.org/", "file:///etc/passwd", "other.html#contents",
                                  "TBL.HLP#contents", "mailto:someone@example.org"}) {
             emit browser->anchorClicked(QUrl(away));
             QCOMPARE(browser->verticalScrollBar()->value(), scrolled);
