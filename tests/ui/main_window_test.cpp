@@ -33,7 +33,8 @@ QString Text(const QWidget* w) {
     return {};
 }
 
-void DropOnto(NumberLabel* target, Label source, const QByteArray& data) {
+// A drop of a label drag whose data names its source (or forges one).
+void DropOnto(NumberLabel* target, const QByteArray& data) {
     QMimeData mime;
     mime.setData(NumberLabel::kMimeType, data);
     const QPointF at(5, 5);
@@ -41,7 +42,6 @@ void DropOnto(NumberLabel* target, Label source, const QByteArray& data) {
     QCoreApplication::sendEvent(target, &enter);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &drop);
-    Q_UNUSED(source);
 }
 
 // What a press on a number label offers: the drag it starts, read before the drag is deleted.
@@ -390,19 +390,19 @@ private slots:
 
     void dropsBetweenLabelsOnlyFromThisProgram() {
         QTest::keyClicks(c().Operator[4], "42");
-        DropOnto(c().Memory[4], Label::Readout, NumberLabel::DragData(Label::Readout));
+        DropOnto(c().Memory[4], NumberLabel::DragData(Label::Readout));
         QCOMPARE(c().Memory[4]->text(), QString("42."));
-        DropOnto(c().Memory[1], Label::Memory5, NumberLabel::DragData(Label::Memory5));
+        DropOnto(c().Memory[1], NumberLabel::DragData(Label::Memory5));
         QCOMPARE(c().Memory[1]->text(), QString("42."));
         QTest::keyClicks(c().Operator[4], "+");
         c().Memory[0]->setText("8.");
-        DropOnto(c().Readout, Label::Memory1, NumberLabel::DragData(Label::Memory1));
+        DropOnto(c().Readout, NumberLabel::DragData(Label::Memory1));
         QTest::keyClicks(c().Operator[4], "=");
         QCOMPARE(readout(), QString("50."));
 
         // Another program cannot know this run's token.
-        DropOnto(c().Memory[2], Label::Readout, "0:0");
-        DropOnto(c().Memory[2], Label::Readout, "1");
+        DropOnto(c().Memory[2], "0:0");
+        DropOnto(c().Memory[2], "1");
         QCOMPARE(c().Memory[2]->text(), QString("0."));
     }
 
