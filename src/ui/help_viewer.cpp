@@ -80,7 +80,7 @@ HelpViewer::HelpViewer(QWidget* main_window) : QWidget(main_window, Qt::Window) 
     Show(kContents);
 }
 
-void HelpViewer::Open(std::int16_t /*command*/, const QString& help_file) {
+void HelpViewer::OpenContents(const QString& help_file) {
     if (file_ != help_file) {
         file_ = help_file;
         QFile file(help_file);

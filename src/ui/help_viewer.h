@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <QTextBrowser>
 #include <QWidget>
-#include <cstdint>
 
 class QAction;
 class QToolButton;
@@ -25,9 +24,9 @@ class HelpViewer : public QWidget {
 public:
     explicit HelpViewer(QWidget* main_window);
 
-    // Opens the help file at its contents topic (the only command there is), or brings the
-    // viewer to the front at the contents when it is open already.
-    void Open(std::int16_t command, const QString& help_file);
+    // Opens the help file at its contents topic, or brings the viewer to the front at the
+    // contents when it is open already.
+    void OpenContents(const QString& help_file);
 
     HelpBrowser* browser() const { return browser_; }
     // Back to the topic shown before (Alt+Left), and forward again (Alt+Right).

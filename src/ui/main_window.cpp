@@ -83,7 +83,6 @@ void MainWindow::BuildDisplayRow() {
     c_.Readout->setAutoFillBackground(true);
     c_.Readout->setFrameStyle(QFrame::Box | QFrame::Plain);
     c_.Readout->setLineWidth(1);
-    c_.Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     c_.Readout->setText("0.");
 
     // The copy icon overlaps the display's right end and lies above it.
@@ -149,7 +148,6 @@ void MainWindow::BuildMemoryColumn() {
         memory->setAutoFillBackground(true);
         memory->setFrameStyle(QFrame::Box | QFrame::Plain);
         memory->setLineWidth(1);
-        memory->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         memory->setText("0.");
         c_.Memory[i] = memory;
 

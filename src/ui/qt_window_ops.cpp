@@ -227,8 +227,11 @@ std::string QtWindowOps::ExecutableFolder() const {
 }
 
 void QtWindowOps::ShowHelp(std::int16_t command, std::string_view help_file) {
+    // The contents is the one command the calculator gives; the viewer knows no other.
+    Q_ASSERT(command == HelpContents);
+    if (command != HelpContents) return;
     if (help_ == nullptr) help_ = new HelpViewer(&window_);
-    help_->Open(command, Q(help_file));
+    help_->OpenContents(Q(help_file));
 }
 
 void QtWindowOps::ShowAbout() {

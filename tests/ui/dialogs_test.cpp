@@ -287,7 +287,7 @@ private slots:
             } else if (step == "forward") {
                 QTest::mouseClick(viewer->forwardButton(), Qt::LeftButton);
             } else if (step == "reopen") {
-                viewer->Open(HelpContents, path);
+                viewer->OpenContents(path);
             } else {
                 emit viewer->browser()->anchorClicked(QUrl(step));
             }

@@ -226,6 +226,13 @@ private slots:
         NumberLabel* l = c().label(static_cast<Label>(label));
         l->setNumber("12.");
         const QImage before = l->grab().toImage();
+        // Right-aligned: the short text ends just inside the right border (the padding and the
+        // point's side bearing), in the right half.
+        const Ink ink = Drawn(l);
+        const int slack = static_cast<int>(std::lround((NumberLabel::kPadding + 4) * ratio()));
+        QVERIFY2(ink.border_right - ink.last <= slack,
+                 qPrintable(QString("right gap %1").arg(ink.border_right - ink.last - 1)));
+        QVERIFY(ink.first > (ink.border_left + ink.border_right) / 2);
         l->setNumber("12345678901234567.");
         QVERIFY(l->shownFont().pointSizeF() < 13.5);
         QVERIFY(l->grab().toImage() != before);

@@ -157,7 +157,6 @@ private slots:
         }
         QCOMPARE(w->findChild<QWidget*>("Command3D10"), c().Recall[3]);
         QCOMPARE(c().Readout->palette().color(QPalette::Window), QColor(255, 255, 128));
-        QCOMPARE(c().Readout->alignment(), Qt::AlignRight | Qt::AlignVCenter);
         QCOMPARE(c().Cancel->palette().color(QPalette::Button), QColor(128, 0, 0));
         QCOMPARE(c().CancelEntry->palette().color(QPalette::Button), QColor(128, 0, 0));
         QCOMPARE(c().Number[5]->palette().color(QPalette::Button),
@@ -679,7 +678,7 @@ private slots:
         c().HelpMenu->trigger();
         HelpViewer* viewer = w->ops().helpViewer();
         QVERIFY(viewer != nullptr);
-        viewer->Open(3, "/nonexistent/TBL.HLP");
+        viewer->OpenContents("/nonexistent/TBL.HLP");
         const QString shown = viewer->browser()->toPlainText();
         QVERIFY(shown.contains("ヘルプファイルを開けません"));
         QVERIFY(shown.contains("/nonexistent/TBL.HLP"));
