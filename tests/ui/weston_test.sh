@@ -78,35 +78,37 @@ alive() { kill -0 "$tabulo_pid" 2>/dev/null; }
 geometries() {
   sed -n "s/.*-> xdg_surface@$xdg_surface\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\)).*/\1 \2/p" "$trace" | sort -u
 }
-# The configures the compositor sent the main window, one a line: serial, width, height, and
-# whether the client acknowledged it.
+# The configures the compositor sent the main window, one a line: serial, width, height, whether
+# the client acknowledged it, and whether it answered it by leaving a state (an unset request
+# between the toplevel's configure and the surface's, which ends the sequence).
 configures() {
-  awk -v t="xdg_toplevel@$toplevel.configure(" -v s="xdg_surface@$xdg_surface.configure(" \
-      -v a="xdg_surface@$xdg_surface.ack_configure(" '
-    index($0, t) { sub(/.*configure\(/, ""); split($0, f, /[,)] */); size = f[1] " " f[2] }
-    index($0, s) && !index($0, "->") { sub(/.*configure\(/, ""); sub(/\).*/, ""); order[++n] = $0; sized[$0] = size }
-    index($0, a) { sub(/.*ack_configure\(/, ""); sub(/\).*/, ""); acked[$0] = 1 }
-    END { for (i = 1; i <= n; i++) print order[i], sized[order[i]], (order[i] in acked) ? "acked" : "skipped" }' "$trace"
+  awk -v t="xdg_toplevel@$toplevel." -v s="xdg_surface@$xdg_surface." '
+    index($0, t "configure(") { sub(/.*configure\(/, ""); split($0, f, /[,)] */); size = f[1] " " f[2]; left = 0 }
+    index($0, "-> " t "unset_") { left = 1 }
+    index($0, s "configure(") && !index($0, "->") {
+      sub(/.*configure\(/, ""); sub(/\).*/, ""); order[++n] = $0; sized[$0] = size; refused[$0] = left }
+    index($0, s "ack_configure(") { sub(/.*ack_configure\(/, ""); sub(/\).*/, ""); acked[$0] = 1 }
+    END { for (i = 1; i <= n; i++) { c = order[i]
+      print c, sized[c], (c in acked) ? "acked" : "skipped", refused[c] ? "left" : "-" } }' "$trace"
 }
-# A configure with a size: a compositor that wants a size of its own, maximized or fullscreen.
-asked_since() {  # COUNT: more sized configures than COUNT
-  [ "$(configures | awk '$2 != 0 || $3 != 0' | wc -l)" -gt "$1" ]
-}
-sized_count() { configures | awk '$2 != 0 || $3 != 0' | wc -l; }
-# The last configure came without a size and was acknowledged: the window is back to normal.
-settled() { configures | tail -1 | awk '$2 == 0 && $3 == 0 && $4 == "acked" {ok = 1} END {exit !ok}'; }
+refused() { configures | awk '$5 == "left"'; }
+refused_more() { [ "$(refused | wc -l)" -gt "$1" ]; }
+# The last configure was acknowledged and taken as it came: the window is back to normal.
+settled() { configures | tail -1 | awk '$4 == "acked" && $5 == "-" {ok = 1} END {exit !ok}'; }
 requested() { grep -c -- "-> xdg_toplevel@$toplevel\.$1()" "$trace" || true; }
 requested_more() { [ "$(requested "$1")" -gt "$2" ]; }
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Checks the answers to the sized configures so far: none acknowledged, the window geometry never
-# other than at start, the client alive.
-check_kept() {  # WHAT
+# Checks the answers so far: no configure answered by leaving a state acknowledged, and on weston
+# (STRICT), which sends no size but for those states, none larger than the window; the window
+# geometry never other than at start; the client alive.
+check_kept() {  # WHAT [STRICT]
   local bad
-  bad=$(configures | awk '($2 != 0 || $3 != 0) && $4 == "acked"')
-  [ -z "$bad" ] || fail "$1: a configure with a size of the compositor's was acknowledged: $bad"
+  bad=$(configures | awk -v strict="${2:-}" -v w="$width" -v h="$height" \
+    '$4 == "acked" && ($5 == "left" || (strict && ($2 > w || $3 > h)))')
+  [ -z "$bad" ] || fail "$1: acknowledged a configure of a state it cannot take: $bad"
   [ "$(geometries)" = "$width $height" ] ||
     fail "$1: the window geometry went from ${width}x$height to $(geometries | tr '\n' ' ')"
   alive || fail "$1: the calculator ended: $(grep -m1 -i 'error' "$trace" || tail -1 "$trace")"
@@ -163,28 +165,26 @@ has_keyboard() { grep -q "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$wl_surfa
 press 171 $((30 + bar + 100))  # the empty strip between the keypad and the memory keys
 wait_until 10 "the keyboard on the window" has_keyboard || fail "the window did not get the keyboard"
 
-# Asks for a state with COMMAND and waits for the compositor's configure and the window's answer.
-ask() {  # WHAT UNSET-REQUEST COMMAND...
-  local what=$1 unset=$2 sized unsets
-  shift 2
-  sized=$(sized_count)
+# Asks for a state with COMMAND and waits for the compositor's configure and the window's answer:
+# the configure left unacknowledged, the state left with UNSET-REQUEST, and a configure back to
+# normal taken.
+ask() {  # WHAT UNSET-REQUEST STRICT COMMAND...
+  local what=$1 unset=$2 strict=$3 answered unsets
+  shift 3
+  answered=$(refused | wc -l)
   unsets=$(requested "$unset")
-  "$@"
-  if ! wait_until 10 "weston's configure" asked_since "$sized"; then
-    fail "$what: weston sent no configure with a size"
-    return
-  fi
-  wait_until 10 "the client to leave the state" requested_more "$unset" "$unsets" ||
-    fail "$what: the window did not answer with $unset"
-  wait_until 10 "a configure back to the window's own size" settled ||
-    fail "$what: no configure back to normal was acknowledged"
-  check_kept "$what"
-  echo "  $what: $(configures | awk '$2 != 0 || $3 != 0' | tail -1 | awk '{print $2 "x" $3, $4}'), answered with $unset"
+  "$@" > /dev/null
+  wait_until 10 "the window to answer the compositor by leaving the state" \
+    refused_more "$answered" || fail "$what: no configure was answered by leaving a state"
+  requested_more "$unset" "$unsets" || fail "$what: the window did not answer with $unset"
+  wait_until 10 "a configure back to normal" settled || fail "$what: no configure back to normal"
+  check_kept "$what" "$strict"
+  echo "  $what: $(refused | tail -1 | awk '{print $2 "x" $3, $4}'), answered with $unset"
 }
-ask "the frame's maximize button" unset_maximized press $((width - 40)) 15
-ask "Super+Shift+M (maximize)" unset_maximized xdotool key super+shift+m
-ask "Super+Shift+F (fullscreen)" unset_fullscreen xdotool key super+shift+f
-ask "the maximize button again" unset_maximized press $((width - 40)) 15
+ask "the frame's maximize button" unset_maximized strict press $((width - 40)) 15
+ask "Super+Shift+M (maximize)" unset_maximized strict xdotool key super+shift+m
+ask "Super+Shift+F (fullscreen)" unset_fullscreen strict xdotool key super+shift+f
+ask "the maximize button again" unset_maximized strict press $((width - 40)) 15
 
 echo "  typing 12+3= and copying the display"
 xdotool type --delay 30 '12+3='
@@ -196,8 +196,51 @@ got=
 if wait_until 10 "the sum on the clipboard" copied_sum; then got=15; else got=$(pasted || true); fi
 [ "$got" = 15 ] || fail "the display copied as '$got' after 12+3=, expected 15"
 echo "  display: $got"
-check_kept "at the end"
+check_kept "at the end" strict
 if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
 
+kill "$tabulo_pid" "$weston_pid"
+wait "$tabulo_pid" "$weston_pid" 2>/dev/null || true
+
+echo "sway: fullscreen asked of the fixed-size window"
+sway_tools_missing=
+for tool in sway swaymsg wtype jq; do
+  command -v "$tool" >/dev/null || sway_tools_missing+=" $tool"
+done
+if [ -n "$sway_tools_missing" ]; then
+  echo "  left out: not installed:$sway_tools_missing (scripts/deps installs them)"
+else
+  # shellcheck source=scripts/lib/wayland.sh
+  source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+  start_sway "$work" > "$work/sway-start.txt" ||
+    { echo "FAIL: sway did not start: $(tr '\n' ' ' < "$work/sway-start.txt")"; exit 1; }
+  pids+=("$sway_pid")
+  # A keyboard on the seat from before the window's start, for the whole run: the keyboard Qt
+  # sets up at its start then receives what each later wtype types.
+  mkfifo "$work/keyboard"
+  wtype - < "$work/keyboard" &
+  pids+=($!)
+  exec 9> "$work/keyboard"
+  start_tabulo || { tail -20 "$trace"; echo "FAIL: no window on sway"; exit 1; }
+  read -r width height < <(geometries | head -1)
+  # The window's entry in sway's tree: fullscreen mode, width, height, title.
+  con() {
+    swaymsg -t get_tree | jq -r --argjson pid "$tabulo_pid" '.. | objects | select(.pid? == $pid)
+      | "\(.fullscreen_mode) \(.rect.width) \(.rect.height) \(.name)"' | head -1
+  }
+  echo "  window ${width}x$height, in sway's tree: $(con)"
+  ask "fullscreen enable" unset_fullscreen "" swaymsg "[pid=$tabulo_pid] fullscreen enable"
+  ask "fullscreen toggle" unset_fullscreen "" swaymsg "[pid=$tabulo_pid] fullscreen toggle"
+  read -r mode cw ch _ < <(con)
+  [ "$mode $cw $ch" = "0 $width $height" ] ||
+    fail "sway shows the window as fullscreen mode $mode, ${cw}x$ch, expected 0, ${width}x$height"
+  # The window goes on: h switches it to hexadecimal, which its title shows.
+  titled() { [ "$(con | cut -d' ' -f4-)" = "$1" ]; }
+  wtype h
+  wait_until 10 "the title Tabulo[H]" titled 'Tabulo[H]' || fail "h did not make the title Tabulo[H]"
+  echo "  after both: $(con)"
+  check_kept "on sway"
+fi
+
 if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "weston as expected"
+echo "weston and sway as expected"
