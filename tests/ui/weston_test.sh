@@ -5,7 +5,8 @@
 # in an Xvfb of this test's own, which gives it a real keyboard and pointer: a press on the frame's
 # maximize button, weston's maximize and fullscreen keys; each time the compositor's configure
 # must go unacknowledged and be answered by leaving that state, the window keeping its size; then
-# a sum typed, and its result read from the clipboard. On sway: fullscreen enable and toggle.
+# a sum typed, and its result read from the clipboard; then a message box asked to maximize. On
+# sway: fullscreen enable and toggle.
 # What the client and weston say to each other is read from the client's protocol trace
 # (WAYLAND_DEBUG). Skipped only where weston or a tool is missing.
 # Usage: weston_test.sh TABULO
@@ -196,6 +197,39 @@ got=
 if wait_until 10 "the sum on the clipboard" copied_sum; then got=15; else got=$(pasted || true); fi
 [ "$got" = 15 ] || fail "the display copied as '$got' after 12+3=, expected 15"
 echo "  display: $got"
+check_kept "the main window" strict
+
+# A message box, of fixed size too, asked for maximize by weston's key while it has the keyboard.
+echo "  a message box: 1/0="
+main=("$xdg_surface" "$toplevel" "$wl_surface" "$width" "$height")
+keyboards() { grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$wl_surface," "$trace" || true; }
+keyboards_more() { [ "$(keyboards)" -gt "$1" ]; }
+# wl-paste took the keyboard for a moment: it comes back with a press on the window.
+before=$(keyboards)
+press 171 $((30 + bar + 100))
+wait_until 10 "the keyboard back on the window" keyboards_more "$before" ||
+  fail "the window did not get the keyboard back"
+xdotool type --delay 30 '1/0='
+# The second toplevel made is the box's.
+box_toplevel() {
+  awk 'match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), a, /[@,)]/); s = a[2]; w = a[4] }
+    s && match($0, "xdg_surface@" s "\\.get_toplevel\\(new id xdg_toplevel@[0-9]+") {
+      split(substr($0, RSTART, RLENGTH), b, "@"); if (++n == 2) { print s, b[3], w; exit } }' "$trace"
+}
+box_keyboard() {
+  [ -n "$(box_toplevel)" ] &&
+    grep -q "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$(box_toplevel | cut -d' ' -f3)," "$trace"
+}
+if wait_until 10 "the message box with the keyboard" box_keyboard; then
+  read -r xdg_surface toplevel wl_surface < <(box_toplevel)
+  read -r width height < <(geometries | head -1)
+  ask "the message box, Super+Shift+M" unset_maximized strict xdotool key super+shift+m
+  xdotool key Return
+  xdg_surface=${main[0]} toplevel=${main[1]} wl_surface=${main[2]} width=${main[3]} height=${main[4]}
+else
+  fail "1/0= showed no message box that took the keyboard"
+fi
 check_kept "at the end" strict
 if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
 
