@@ -5,8 +5,8 @@
 # in an Xvfb of this test's own, which gives it a real keyboard and pointer: a press on the frame's
 # maximize button, weston's maximize and fullscreen keys; each time the compositor's configure
 # must go unacknowledged and be answered by leaving that state, the window keeping its size; then
-# a sum typed, and its result read from the clipboard; then a message box asked to maximize. On
-# sway: fullscreen enable and toggle.
+# a sum typed, and its result read from the clipboard; then a message box and the About window
+# asked to maximize. On sway: fullscreen enable and toggle.
 # What the client and weston say to each other is read from the client's protocol trace
 # (WAYLAND_DEBUG). Skipped only where weston or a tool is missing.
 # Usage: weston_test.sh TABULO
@@ -73,11 +73,15 @@ start_tabulo() {
     s && match($0, "xdg_surface@" s "\\.get_toplevel\\(new id xdg_toplevel@[0-9]+") {
       split(substr($0, RSTART, RLENGTH), b, "@"); print s, b[3], w; exit }' "$trace")
 }
+# The trace from the line where the window's objects were made: a closed window's numbers are
+# given to the objects made after it.
+since=1
+traced() { tail -n "+$since" "$trace"; }
 first_frame() { grep -q 'ack_configure' "$trace" && grep -q 'wl_surface@[0-9]*\.commit' "$trace"; }
 alive() { kill -0 "$tabulo_pid" 2>/dev/null; }
 # Every window geometry the main window gave, one a line, "W H".
 geometries() {
-  sed -n "s/.*-> xdg_surface@$xdg_surface\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\)).*/\1 \2/p" "$trace" | sort -u
+  traced | sed -n "s/.*-> xdg_surface@$xdg_surface\.set_window_geometry(0, 0, \([0-9]*\), \([0-9]*\)).*/\1 \2/p" | sort -u
 }
 # The configures the compositor sent the main window, one a line: serial, width, height, whether
 # the client acknowledged it, and whether it answered it by leaving a state (an unset request
@@ -90,13 +94,13 @@ configures() {
       sub(/.*configure\(/, ""); sub(/\).*/, ""); order[++n] = $0; sized[$0] = size; refused[$0] = left }
     index($0, s "ack_configure(") { sub(/.*ack_configure\(/, ""); sub(/\).*/, ""); acked[$0] = 1 }
     END { for (i = 1; i <= n; i++) { c = order[i]
-      print c, sized[c], (c in acked) ? "acked" : "skipped", refused[c] ? "left" : "-" } }' "$trace"
+      print c, sized[c], (c in acked) ? "acked" : "skipped", refused[c] ? "left" : "-" } }' < <(traced)
 }
 refused() { configures | awk '$5 == "left"'; }
 refused_more() { [ "$(refused | wc -l)" -gt "$1" ]; }
 # The last configure was acknowledged and taken as it came: the window is back to normal.
 settled() { configures | tail -1 | awk '$4 == "acked" && $5 == "-" {ok = 1} END {exit !ok}'; }
-requested() { grep -c -- "-> xdg_toplevel@$toplevel\.$1()" "$trace" || true; }
+requested() { traced | grep -c -- "-> xdg_toplevel@$toplevel\.$1()" || true; }
 requested_more() { [ "$(requested "$1")" -gt "$2" ]; }
 
 failures=0
@@ -204,32 +208,50 @@ echo "  a message box: 1/0="
 main=("$xdg_surface" "$toplevel" "$wl_surface" "$width" "$height")
 keyboards() { grep -c "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$wl_surface," "$trace" || true; }
 keyboards_more() { [ "$(keyboards)" -gt "$1" ]; }
-# wl-paste took the keyboard for a moment: it comes back with a press on the window.
-before=$(keyboards)
-press 171 $((30 + bar + 100))
-wait_until 10 "the keyboard back on the window" keyboards_more "$before" ||
-  fail "the window did not get the keyboard back"
+# Gives the main window the keyboard again with a press on it (wl-paste took it for a moment).
+focus_main() {
+  local before
+  before=$(keyboards)
+  press 171 $((30 + bar + 100))
+  wait_until 10 "the keyboard back on the window" keyboards_more "$before" ||
+    fail "the window did not get the keyboard back"
+}
+focus_main
 xdotool type --delay 30 '1/0='
-# The second toplevel made is the box's.
-box_toplevel() {
-  awk 'match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), a, /[@,)]/); s = a[2]; w = a[4] }
+# The Nth toplevel made: the line that made its xdg_surface, the xdg_surface, the xdg_toplevel and
+# the wl_surface.
+nth_toplevel() {  # N
+  awk -v want="$1" 'match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), a, /[@,)]/); s = a[2]; w = a[4]; line = NR }
     s && match($0, "xdg_surface@" s "\\.get_toplevel\\(new id xdg_toplevel@[0-9]+") {
-      split(substr($0, RSTART, RLENGTH), b, "@"); if (++n == 2) { print s, b[3], w; exit } }' "$trace"
+      split(substr($0, RSTART, RLENGTH), b, "@"); if (++n == want) { print line, s, b[3], w; exit } }' "$trace"
 }
-box_keyboard() {
-  [ -n "$(box_toplevel)" ] &&
-    grep -q "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@$(box_toplevel | cut -d' ' -f3)," "$trace"
+with_keyboard() {  # N: the Nth toplevel is made and has the keyboard
+  local made
+  made=$(nth_toplevel "$1")
+  [ -n "$made" ] && tail -n "+${made%% *}" "$trace" |
+    grep -q "wl_keyboard@[0-9]*\.enter([0-9]*, wl_surface@${made##* },"
 }
-if wait_until 10 "the message box with the keyboard" box_keyboard; then
-  read -r xdg_surface toplevel wl_surface < <(box_toplevel)
-  read -r width height < <(geometries | head -1)
-  ask "the message box, Super+Shift+M" unset_maximized strict xdotool key super+shift+m
-  xdotool key Return
-  xdg_surface=${main[0]} toplevel=${main[1]} wl_surface=${main[2]} width=${main[3]} height=${main[4]}
-else
-  fail "1/0= showed no message box that took the keyboard"
-fi
+# Asks the Nth toplevel, a fixed-size window that has just opened, to maximize, then closes it
+# with KEY.
+ask_other() {  # N WHAT KEY
+  if wait_until 10 "$2 with the keyboard" with_keyboard "$1"; then
+    read -r since xdg_surface toplevel wl_surface < <(nth_toplevel "$1")
+    read -r width height < <(geometries | head -1)
+    ask "$2, Super+Shift+M" unset_maximized strict xdotool key super+shift+m
+    xdotool key "$3"
+  else
+    fail "$2 did not open and take the keyboard"
+  fi
+  since=1 xdg_surface=${main[0]} toplevel=${main[1]} wl_surface=${main[2]}
+  width=${main[3]} height=${main[4]}
+}
+ask_other 2 "the message box" Return
+# The About window, by the help menu's keys.
+echo "  the About window: Alt+H, A"
+focus_main
+xdotool key alt+h a
+ask_other 3 "the About window" Escape
 check_kept "at the end" strict
 if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
 
