@@ -37,7 +37,7 @@ mkdir -m 700 "$work/client"
 export XDG_RUNTIME_DIR=$work/client
 
 # Starts weston with OPTIONS on a runtime folder of its own, as nobody when run as root (weston
-# is no program for root), with no idle lock; sets weston_pid and WAYLAND_DISPLAY.
+# is not meant to run as root), with no idle lock; sets weston_pid and WAYLAND_DISPLAY.
 start_weston() {  # NAME OPTIONS...
   local name=$1 runtime=$work/$1
   shift
@@ -61,17 +61,21 @@ start_weston() {  # NAME OPTIONS...
 # The client's protocol trace, and what it tells of the main window: its xdg_surface and
 # xdg_toplevel, the first ones made.
 trace=$work/trace
+# The Nth toplevel made: the line that made its xdg_surface, the xdg_surface, the xdg_toplevel and
+# the wl_surface.
+nth_toplevel() {  # N
+  awk -v want="$1" 'match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
+      split(substr($0, RSTART, RLENGTH), a, /[@,)]/); s = a[2]; w = a[4]; line = NR }
+    s && match($0, "xdg_surface@" s "\\.get_toplevel\\(new id xdg_toplevel@[0-9]+") {
+      split(substr($0, RSTART, RLENGTH), b, "@"); if (++n == want) { print line, s, b[3], w; exit } }' "$trace"
+}
 start_tabulo() {
   : > "$trace"
   WAYLAND_DEBUG=client "$tabulo" > "$work/tabulo.log" 2> "$trace" &
   tabulo_pid=$!
   pids+=("$tabulo_pid")
   wait_until 20 "the main window's first frame" first_frame || return 1
-  read -r xdg_surface toplevel wl_surface < <(awk '
-    match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) && !s {
-      split(substr($0, RSTART, RLENGTH), a, /[@,)]/); s = a[2]; w = a[4] }
-    s && match($0, "xdg_surface@" s "\\.get_toplevel\\(new id xdg_toplevel@[0-9]+") {
-      split(substr($0, RSTART, RLENGTH), b, "@"); print s, b[3], w; exit }' "$trace")
+  read -r _ xdg_surface toplevel wl_surface < <(nth_toplevel 1)
 }
 # The trace from the line where the window's objects were made: a closed window's numbers are
 # given to the objects made after it.
@@ -218,14 +222,6 @@ focus_main() {
 }
 focus_main
 xdotool type --delay 30 '1/0='
-# The Nth toplevel made: the line that made its xdg_surface, the xdg_surface, the xdg_toplevel and
-# the wl_surface.
-nth_toplevel() {  # N
-  awk -v want="$1" 'match($0, /get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+\)/) {
-      split(substr($0, RSTART, RLENGTH), a, /[@,)]/); s = a[2]; w = a[4]; line = NR }
-    s && match($0, "xdg_surface@" s "\\.get_toplevel\\(new id xdg_toplevel@[0-9]+") {
-      split(substr($0, RSTART, RLENGTH), b, "@"); if (++n == want) { print line, s, b[3], w; exit } }' "$trace"
-}
 with_keyboard() {  # N: the Nth toplevel is made and has the keyboard
   local made
   made=$(nth_toplevel "$1")
@@ -253,7 +249,8 @@ focus_main
 xdotool key alt+h a
 ask_other 3 "the About window" Escape
 check_kept "at the end" strict
-if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
+# Qt's messages are the trace's lines that are no protocol.
+if grep -v '^\[' "$trace" | grep -iE 'warning|critical'; then fail "Qt printed warnings"; fi
 
 kill "$tabulo_pid" "$weston_pid"
 wait "$tabulo_pid" "$weston_pid" 2>/dev/null || true
