@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ui/pictures.h"
 
@@ -98,6 +100,7 @@ void HelpViewer::OpenContents(const QString& help_file) {
         later_.clear();
         topic_.clear();
     }
+    FitScreen();
     browser_->verticalScrollBar()->setValue(0);
     if (topic_ != kContents) {
         GoTo(kContents);
@@ -107,6 +110,24 @@ void HelpViewer::OpenContents(const QString& help_file) {
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::FitScreen() {
+    // Frame and title bar as wide as the main window's, which is shown: the viewer's own are
+    // known only once it is, and it must fit at its first showing.
+    QWidget* main = parentWidget();
+    const QSize frame = main->frameGeometry().size() - main->geometry().size();
+    const QRect area = main->screen()->availableGeometry();
+    resize(size().boundedTo(area.size() - frame));
+    // Where it was, it may lie off a smaller screen's area now.
+    if (isVisible() || testAttribute(Qt::WA_Moved)) {
+        QRect outer = frameGeometry();
+        outer.moveRight(std::min(outer.right(), area.right()));
+        outer.moveBottom(std::min(outer.bottom(), area.bottom()));
+        outer.moveLeft(std::max(outer.left(), area.left()));
+        outer.moveTop(std::max(outer.top(), area.top()));
+        move(outer.topLeft());
+    }
 }
 
 void HelpViewer::FollowLink(const QUrl& link) {

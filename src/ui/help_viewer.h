@@ -36,6 +36,9 @@ public:
     const QString& topic() const { return topic_; }
 
 private:
+    // Makes the viewer, frame included, no larger than the screen's available area, and keeps it
+    // on that area.
+    void FitScreen();
     void FollowLink(const QUrl& link);
     void GoTo(const QString& anchor);
     void Back();

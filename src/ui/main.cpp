@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     // Before the platform plugin loads: where the compositor draws the frames, Qt need not set
     // up EGL to offer frames of its own.
     tabulo::ui::LeaveFramesToCompositor();
+    tabulo::ui::KeepFixedSizeToplevels();
     tabulo::ui::JoinAccessibilityBus();
     tabulo::ui::InstallStyle();
     QApplication app(argc, argv);

@@ -12,6 +12,7 @@
 #include "ui/key_preview.h"
 #include "ui/layout.h"
 #include "ui/pictures.h"
+#include "ui/window_states.h"
 
 namespace tabulo::ui {
 
@@ -25,6 +26,9 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
+    // Fixed in size, so never maximized or fullscreen, whoever asks; and the About window and
+    // the message boxes as well.
+    KeepFixedSizeWindowsNormal();
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -243,15 +247,6 @@ void MainWindow::Connect() {
     ops_.option_clicked = [this](OptionButton option) {
         RunEvent(calc_, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);
     };
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-    // The frames Qt draws itself on Wayland offer to maximize whatever the window's flags say;
-    // the window keeps its fixed size, so it leaves that state again at once.
-    if (event->type() == QEvent::WindowStateChange && isMaximized()) {
-        setWindowState(windowState() & ~Qt::WindowMaximized);
-    }
-    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

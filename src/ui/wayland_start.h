@@ -7,4 +7,9 @@ namespace tabulo::ui {
 // tells Qt not to prepare frames of its own, which would set up EGL for a window drawn by the CPU.
 void LeaveFramesToCompositor();
 
+// Run before the application object: on Wayland, a window of fixed size (equal minimum and
+// maximum size) answers a compositor that would make it maximized or fullscreen by leaving that
+// state, without ever taking it (wayland_fixed_size.cpp says how).
+void KeepFixedSizeToplevels();
+
 }  // namespace tabulo::ui

@@ -316,6 +316,23 @@ private slots:
         QCOMPARE(viewer->topic(), QString("contents"));
     }
 
+    // Run also at 200 % on a 1280 x 1024 screen, where the viewer's first size is too tall.
+    void helpViewerFitsTheScreen() {
+        QTemporaryDir dir;
+        w->ops().ShowHelp(HelpContents, WriteHelp(dir).toStdString());
+        HelpViewer* viewer = w->ops().helpViewer();
+        QTRY_VERIFY(viewer->isVisible());
+        const QRect area = viewer->screen()->availableGeometry();
+        QTRY_VERIFY2(area.contains(viewer->frameGeometry()),
+                     qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                    .arg(viewer->frameGeometry().x())
+                                    .arg(viewer->frameGeometry().y())
+                                    .arg(viewer->frameGeometry().width())
+                                    .arg(viewer->frameGeometry().height())
+                                    .arg(area.width())
+                                    .arg(area.height())));
+    }
+
     void helpViewerKeepsAMarginAroundItsText_data() {
         QTest::addColumn<bool>("missing");
         QTest::newRow("the help document") << false;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's state on the offscreen platform, asked for as a window frame asks for it:
-// the frames Qt draws itself on Wayland offer maximizing whatever the window's flags say.
+// The fixed-size windows' states on the offscreen platform, asked for as a window frame asks for
+// them: the frames Qt draws itself on Wayland offer maximizing whatever the window's flags say,
+// and set the state on the window alone, not on its widget.
 #include <QtTest>
 
+#include "ui/about_window.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
@@ -14,14 +16,34 @@ private slots:
     void init() { QVERIFY(openWindow()); }
     void cleanup() { w.reset(); }
 
-    void maximizing() {
-        const QSize size = w->size();
-        w->windowHandle()->setWindowStates(Qt::WindowMaximized);
-        QTRY_VERIFY(!w->isMaximized());
+    void fixedSizeWindowsStayNormal_data() {
+        QTest::addColumn<bool>("about");
+        QTest::addColumn<int>("states");
+        for (const bool about : {false, true}) {
+            const char* window = about ? "About" : "main window";
+            QTest::addRow("%s maximized", window) << about << int(Qt::WindowMaximized);
+            QTest::addRow("%s fullscreen", window) << about << int(Qt::WindowFullScreen);
+            QTest::addRow("%s both", window)
+                << about << int(Qt::WindowMaximized | Qt::WindowFullScreen);
+        }
+    }
+    void fixedSizeWindowsStayNormal() {
+        QFETCH(bool, about);
+        QFETCH(int, states);
+        QWidget* window = w.get();
+        if (about) {
+            w->ops().ShowAbout();
+            window = w->ops().aboutWindow();
+            QTRY_VERIFY(window->isVisible());
+        }
+        const QSize size = window->size();
+        window->windowHandle()->setWindowStates(Qt::WindowStates(states));
+        const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+        QTRY_VERIFY(!(window->windowHandle()->windowStates() & sized));
         QTest::qWait(50);
-        QVERIFY(!w->isMaximized());
-        QVERIFY(!(w->windowHandle()->windowStates() & Qt::WindowMaximized));
-        QCOMPARE(w->size(), size);
+        QVERIFY(!(window->windowHandle()->windowStates() & sized));
+        QVERIFY(!(window->windowState() & sized));
+        QCOMPARE(window->size(), size);
     }
 };
 

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window_states.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QWindow>
+
+namespace tabulo::ui {
+namespace {
+
+constexpr Qt::WindowStates kSizeStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+constexpr char kWatched[] = "tabulo-keeps-normal";
+
+// The window's own state, not its widget's: Qt's frame on Wayland sets it on the window alone.
+void Watch(QWindow* window) {
+    if (window == nullptr || window->property(kWatched).toBool()) return;
+    window->setProperty(kWatched, true);
+    QObject::connect(window, &QWindow::windowStateChanged, window, [window] {
+        if (window->minimumSize() != window->maximumSize()) return;
+        if (!(window->windowStates() & kSizeStates)) return;
+        // After the change has reached the window's widget, which may still be handling it.
+        QMetaObject::invokeMethod(
+            window, [window] { window->setWindowStates(window->windowStates() & ~kSizeStates); },
+            Qt::QueuedConnection);
+    });
+}
+
+class Guard : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* widget = static_cast<QWidget*>(watched);
+            if (widget->isWindow()) Watch(widget->windowHandle());
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepFixedSizeWindowsNormal() {
+    static Guard* guard = nullptr;
+    if (guard != nullptr) return;
+    guard = new Guard(qApp);
+    qApp->installEventFilter(guard);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) Watch(widget->windowHandle());
+    }
+}
+
+}  // namespace tabulo::ui

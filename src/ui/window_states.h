@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Windows of fixed size stay in the normal state.
+#pragma once
+
+namespace tabulo::ui {
+
+// From now on a window of fixed size (equal minimum and maximum size) that is put in the
+// maximized or fullscreen state, by a window manager that offers it anyway or by the frame Qt
+// draws itself on Wayland, leaves that state again at once, keeping its size, place and frame.
+// Idempotent; needs the application object.
+void KeepFixedSizeWindowsNormal();
+
+}  // namespace tabulo::ui
