@@ -39,6 +39,8 @@ void MemoryBank::Picture1_Click() {
     std::string text = engine_.ReadoutText();
     if (text.ends_with('.')) text.pop_back();
     window_.SetClipboardText(text);
+    window_.Announce(text::Copied);
+    window_.Announce(text);
 }
 
 void MemoryBank::Picture1_DblClick() { window_.ShowMessage(text::CopyTip, Icon::Information); }
@@ -62,6 +64,7 @@ void MemoryBank::Image1_Click() {
                            : CheckDecText(text, n) != CheckNG && HasDecimalDigit(text);
     if (taken) {
         engine_.ShowPastedNumber(text);
+        window_.Announce(text::Pasted);
         return;
     }
     window_.ShowMessage(text::Malformed, Icon::Question);

@@ -489,10 +489,14 @@ private slots:
     }
 
     void assistiveTechnologySeesEveryControl() {
-        // Every control has a name.
+        // Every control has a name; the notification where announcements show is no control.
         for (QWidget* child : c().canvas->findChildren<QWidget*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
-            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
+            QVERIFY2(a, qPrintable(child->objectName()));
+            if (a->role() == QAccessible::Notification || a->role() == QAccessible::StatusBar) {
+                continue;
+            }
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
         }
 
         QAccessibleInterface* display = QAccessible::queryAccessibleInterface(c().Readout);
