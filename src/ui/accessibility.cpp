@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <array>
 
 #include "ui/main_window.h"
 
@@ -336,11 +337,13 @@ public:
         status_->setObjectName(kStatusName);
         status_->setGeometry(0, 0, 0, 0);
         status_->setFocusPolicy(Qt::NoFocus);
-        notice_ = new QWidget(status_);
-        notice_->setObjectName(kNoticeName);
-        notice_->setGeometry(0, 0, 0, 0);
-        notice_->setFocusPolicy(Qt::NoFocus);
-        notice_->hide();
+        for (QPointer<QWidget>& notice : notices_) {
+            notice = new QWidget(status_);
+            notice->setObjectName(kNoticeName);
+            notice->setGeometry(0, 0, 0, 0);
+            notice->setFocusPolicy(Qt::NoFocus);
+            notice->hide();
+        }
         status_->lower();
         window->installEventFilter(this);
     }
@@ -398,17 +401,25 @@ private:
         if (!number_.isEmpty()) parts << number_;
         said_.clear();
         number_.clear();
-        if (parts.isEmpty() || notice_ == nullptr) return;
-        // Shown afresh for every announcement, the same text again included.
-        notice_->hide();
-        notice_->setProperty(NoticeAccessible::kNoticeText, parts.join(' '));
-        notice_->show();
+        if (parts.isEmpty()) return;
+        // Shown afresh for every announcement, the same text again included, by the two
+        // notifications in turn: a screen reader still busy with one showing skips it when the
+        // same object shows again, but not for another.
+        for (QWidget* notice : notices_) {
+            if (notice != nullptr) notice->hide();
+        }
+        next_ = (next_ + 1) % notices_.size();
+        QWidget* notice = notices_[next_];
+        if (notice == nullptr) return;
+        notice->setProperty(NoticeAccessible::kNoticeText, parts.join(' '));
+        notice->show();
     }
 
     MainWindow* window_;
     QPointer<NumberLabel> readout_;
     QPointer<QWidget> status_;
-    QPointer<QWidget> notice_;
+    std::array<QPointer<QWidget>, 2> notices_;
+    std::size_t next_ = 0;
     QHash<QWidget*, bool> cut_off_;
     QStringList said_;
     QString number_;

@@ -36,11 +36,13 @@ class A11yTest : public QObject, public WindowFixture {
 
 private:
     QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
-    QWidget* notice() { return c().canvas->findChild<QWidget*>("Notice"); }
-    // What the notification last said, once it shows.
+    QList<QWidget*> notices() { return c().canvas->findChildren<QWidget*>("Notice"); }
+    // What the notification that shows says.
     QString noticeSays() {
-        QWidget* n = notice();
-        return n && n->isVisible() ? of(n)->text(QAccessible::Name) : QString();
+        for (QWidget* n : notices()) {
+            if (n->isVisible()) return of(n)->text(QAccessible::Name);
+        }
+        return {};
     }
     QString equalsSays() { return of(c().Operator[4])->text(QAccessible::Description); }
 
@@ -87,39 +89,43 @@ private slots:
         QCOMPARE(equalsSays(), QString("イコール"));
     }
 
-    // Each announcement shows the notification afresh, the same text again included, and it
-    // lies in a status bar, which takes neither room nor the focus.
-    void everyAnnouncementShowsTheNotificationAgain() {
-        QWidget* n = notice();
-        QVERIFY(n != nullptr);
-        QCOMPARE(of(n)->role(), QAccessible::Notification);
-        QCOMPARE(of(n->parentWidget())->role(), QAccessible::StatusBar);
-        QCOMPARE(n->focusPolicy(), Qt::NoFocus);
-        QVERIFY(n->size().isEmpty());
+    // Each announcement shows a notification afresh, the same text again included, and they lie
+    // in a status bar, which takes neither room nor the focus.
+    void everyAnnouncementShowsANotificationAgain() {
+        QCOMPARE(notices().size(), 2);
+        for (QWidget* n : notices()) {
+            QCOMPARE(of(n)->role(), QAccessible::Notification);
+            QCOMPARE(of(n->parentWidget())->role(), QAccessible::StatusBar);
+            QCOMPARE(n->focusPolicy(), Qt::NoFocus);
+            QVERIFY(n->size().isEmpty());
+        }
         Type(c().Operator[4], "2=");
         QTRY_COMPARE(noticeSays(), QString("2."));
-        int shown = 0;
         struct Watch : QObject {
-            int* count;
+            int shown = 0;
             bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Show) ++*count;
+                if (e->type() == QEvent::Show) ++shown;
                 return false;
             }
         } watch;
-        watch.count = &shown;
-        n->installEventFilter(&watch);
+        for (QWidget* n : notices()) n->installEventFilter(&watch);
         Type(c().Operator[4], "=");
-        QTRY_COMPARE(shown, 1);
+        QTRY_COMPARE(watch.shown, 1);
         QCOMPARE(noticeSays(), QString("2."));
-        n->removeEventFilter(&watch);
+        Type(c().Operator[4], "=");
+        QTRY_COMPARE(watch.shown, 2);
+        for (QWidget* n : notices()) n->removeEventFilter(&watch);
+        int visible = 0;
+        for (QWidget* n : notices()) visible += n->isVisible() ? 1 : 0;
+        QCOMPARE(visible, 1);
     }
 
     void nothingIsSaidBeforeTheWindowIsShown() {
         MainWindow hidden;
         QCoreApplication::processEvents();
-        auto* n = hidden.controls().canvas->findChild<QWidget*>("Notice");
-        QVERIFY(n != nullptr);
-        QVERIFY(!n->isVisibleTo(&hidden));
+        const auto notices = hidden.controls().canvas->findChildren<QWidget*>("Notice");
+        QCOMPARE(notices.size(), 2);
+        for (QWidget* n : notices) QVERIFY(!n->isVisibleTo(&hidden));
     }
 
     void numberLabelsOfferTheirTextOnly() {
