@@ -170,6 +170,8 @@ void MainWindow::BuildMemoryColumn() {
     }
     // The comment boxes lie over the frame's right part.
     for (QLineEdit* comment : c_.Text) comment->raise();
+    // While comments are edited, Tab goes from one comment box to the next.
+    for (std::size_t i = 0; i + 1 < c_.Text.size(); ++i) setTabOrder(c_.Text[i], c_.Text[i + 1]);
 }
 
 namespace {

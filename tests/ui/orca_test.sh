@@ -9,12 +9,12 @@
 # Orca refuses to start while another Orca of the same user runs, so it gets a process namespace
 # of its own (where it sees no other Orca), a home, a runtime folder and a session bus.
 set -euo pipefail
+# The helpers run through `said` and `wait_until`, which shellcheck does not follow.
+# shellcheck disable=SC2317
 
 tabulo=$(realpath "$1")
 export tabulo
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../../scripts/lib/x11.sh
-. "$here/../../scripts/lib/x11.sh"
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
 
 for tool in orca speech-dispatcher Xvfb openbox dbus-run-session xdotool xprop xclip unshare; do
   if ! command -v "$tool" >/dev/null; then
@@ -139,6 +139,7 @@ settle() {
 keys() { xdotool key --delay 120 "$@"; settle; }
 type_keys() { xdotool type --delay 120 "$1"; settle; }
 
+# shellcheck disable=SC2016  # expanded by the step's eval
 said "the window opening" '(^| / )0\.( / |$)' eval 'start_calculator "$tabulo"; settle'
 said "4/2=" 'equals / 2\.$' type_keys "4/2="
 said "12+3=" 'equals / 15\.$' type_keys "12+3="
