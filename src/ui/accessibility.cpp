@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
@@ -289,6 +290,24 @@ public:
 constexpr const char* kStatusName = "Status";
 constexpr const char* kNoticeName = "Notice";
 
+// A comment box reached by Tab takes the focus without selecting its text. Selecting it tells
+// assistive technology of a selection and a caret in the box before Qt tells of the focus, and a
+// screen reader then takes the box as already focused and never says which box it is.
+class FocusBeforeSelection : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &focus);
+        return true;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -477,6 +496,8 @@ void NameControls(const Controls& c) {
     Name(c.Value3D, "メモリをすべてクリア", "6つのメモリとコメントをクリア");
     Name(c.Comment3D, "コメント編集", "コメントの編集を始める、または終える");
     Name(c.Frame3D1, "メモリ");
+    auto* focus = new FocusBeforeSelection(c.canvas);
+    for (QLineEdit* box : c.Text) box->installEventFilter(focus);
     if (auto* window = qobject_cast<MainWindow*>(c.canvas->window())) new Presenter(window, c);
 }
 

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "shell/controls.h"
+
 namespace tabulo::ui {
 
 KeyPreview::KeyPreview(QWidget* window, std::function<bool()> enabled,
@@ -20,17 +22,17 @@ TypedKey KeyPreview::KeyDown(const QKeyEvent& event) {
     const int key = event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     TypedKey typed;
-    if (modifiers & Qt::ShiftModifier) typed.shift |= 1;
-    if (modifiers & Qt::ControlModifier) typed.shift |= 2;
-    if (modifiers & Qt::AltModifier) typed.shift |= 4;
+    if (modifiers & Qt::ShiftModifier) typed.shift |= kShiftKey;
+    if (modifiers & Qt::ControlModifier) typed.shift |= kCtrlKey;
+    if (modifiers & Qt::AltModifier) typed.shift |= kAltKey;
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
         typed.key_code = static_cast<std::int16_t>(key);
     } else if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
-        typed.key_code = static_cast<std::int16_t>(112 + key - Qt::Key_F1);
+        typed.key_code = static_cast<std::int16_t>(kKeyF1 + key - Qt::Key_F1);
     } else {
         switch (key) {
-            case Qt::Key_Insert: typed.key_code = 45; break;
-            case Qt::Key_Delete: typed.key_code = 46; break;
+            case Qt::Key_Insert: typed.key_code = kKeyInsert; break;
+            case Qt::Key_Delete: typed.key_code = kKeyDelete; break;
             case Qt::Key_Backspace: typed.key_code = 8; break;
             case Qt::Key_Tab:
             case Qt::Key_Backtab: typed.key_code = 9; break;

@@ -196,6 +196,22 @@ private slots:
         QVERIFY(of(c().Text[0])->state().readOnly);
     }
 
+    // Tab into a box selects nothing, so assistive technology hears of the focus first.
+    void tabIntoACommentBoxSelectsNothing() {
+        QTest::mouseClick(c().Comment3D, Qt::LeftButton);
+        c().Text[0]->setText("税込");
+        c().Text[1]->setText("送料");
+        c().Text[0]->setFocus(Qt::TabFocusReason);
+        QVERIFY(c().Text[0]->hasFocus());
+        QVERIFY(!c().Text[0]->hasSelectedText());
+        QTest::keyClick(c().Text[0], Qt::Key_Tab);
+        QVERIFY(c().Text[1]->hasFocus());
+        QVERIFY(!c().Text[1]->hasSelectedText());
+        QTest::keyClick(c().Text[1], Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(c().Text[0]->hasFocus());
+        QVERIFY(!c().Text[0]->hasSelectedText());
+    }
+
     void whatASizeCutsOffIsNotShowing_data() {
         QTest::addColumn<QString>("size");
         QTest::addColumn<QStringList>("shown");

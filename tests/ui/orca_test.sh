@@ -151,6 +151,7 @@ if said_from "$mark" | grep -q 'メモリ1に記憶しました'; then
   fail "Esc out of the menu: the last announcement was said again on \"=\""
 fi
 said "F2" 'コメント編集オン' keys F2
+said "Tab from one comment box into the next" 'メモリ2のコメント' eval 'click 416 53; settle; keys Tab'
 said "F2 again" 'コメント編集オフ' keys F2
 # The clipboard holds a text of xclip's, which the copy must replace. xclip's own output goes
 # nowhere, so that no command waits for it while it serves the clipboard.
