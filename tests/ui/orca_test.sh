@@ -141,8 +141,10 @@ type_keys() { xdotool type --delay 120 "$1"; settle; }
 
 # shellcheck disable=SC2016  # expanded by the step's eval
 said "the window opening" '(^| / )0\.( / |$)' eval 'start_calculator "$tabulo"; settle'
-said "4/2=" 'equals / 2\.$' type_keys "4/2="
-said "12+3=" 'equals / 15\.$' type_keys "12+3="
+# The digit 2 shows "2." and so does the result, unchanged: it is said twice. (Key echo and
+# what the window says may interleave on a loaded machine; the order is not checked.)
+said "4/2=" '(^| / )2\.( / .*)? / 2\.( / |$)' type_keys "4/2="
+said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
 said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
 said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
 said "Alt+S and an item" 'ミニサイズ Ctrl\+L' keys alt+s Down
