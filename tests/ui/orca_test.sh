@@ -27,14 +27,15 @@ if [ ! -x /usr/libexec/at-spi-bus-launcher ] || [ ! -x /usr/lib/speech-dispatche
   exit 77
 fi
 
-# Stage 1: a process namespace of its own, whose processes all end with it.
+# Stage 1: an X server of its own. It runs outside the process namespace below, where the lock
+# files of other X servers would name processes it cannot see and so seem stale.
+run_in_xvfb 1024x768x24 "$@"
+# Stage 2: a process namespace of its own, whose processes all end with it.
 if [ -z "${TABULO_ORCA_NS:-}" ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(--user --map-root-user)
   TABULO_ORCA_NS=1 exec unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@"
 fi
-# Stage 2: an X server of its own.
-run_in_xvfb 1024x768x24 "$@"
 # Stage 3: a home, a runtime folder and a session bus of its own, in one locale whatever the
 # caller's, so that Orca's own words are known.
 if [ -z "${TABULO_ORCA_BUS:-}" ]; then
@@ -148,10 +149,8 @@ said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
 said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
 said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
 said "Alt+S and an item" 'ミニサイズ Ctrl\+L' keys alt+s Down
-said "Esc out of the menu" '= push button' keys Escape Escape
-if said_from "$mark" | grep -q 'メモリ1に記憶しました'; then
-  fail "Esc out of the menu: the last announcement was said again on \"=\""
-fi
+# Back on "=", which says its own description, not the last announcement.
+said "Esc out of the menu" '= push button\.? / イコール' keys Escape Escape
 said "F2" 'コメント編集オン' keys F2
 said "Tab from one comment box into the next" 'メモリ2のコメント' eval 'click 416 53; settle; keys Tab'
 said "F2 again" 'コメント編集オフ' keys F2
