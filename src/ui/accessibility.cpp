@@ -267,7 +267,7 @@ public:
 };
 
 // Where announcements are shown to assistive technology: a status bar that takes no room, holding
-// a notification that shows each announcement as its name. A screen reader speaks a notification
+// notifications that show an announcement as their name. A screen reader speaks a notification
 // as it is shown, wherever the focus is, and one inside a status bar without its role name.
 class StatusAccessible : public QAccessibleWidget {
 public:
