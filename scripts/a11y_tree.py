@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the calculator's accessibility tree through AT-SPI. With --check it also verifies what a
 screen reader relies on: the names, the number labels' texts, the comment boxes' state, the
-language, that the focused "=" key's description changes with the text of what each key did,
-and that a smaller size hides what it cuts off."""
+language, that a notification shows the text of what each key did while the "=" key keeps its
+own description, and that a smaller size hides what it cuts off."""
 import subprocess
 import sys
 import time
@@ -154,12 +154,14 @@ def main():
            "the application reports the locale %r" % locale)
 
     said = []
-    pyatspi.Registry.registerEventListener(
-        lambda e: said.append((e.source.name, e.any_data)),
-        "object:property-change:accessible-description")
     shown = []
-    pyatspi.Registry.registerEventListener(
-        lambda e: shown.append((e.source.name, e.detail1)), "object:state-changed:showing")
+
+    def on_showing(e):
+        shown.append((e.source.name, e.detail1))
+        if e.detail1 and e.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            said.append(e.source.name)
+
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     context = GLib.MainContext.default()
 
     def pump_until(condition, seconds):
@@ -170,8 +172,8 @@ def main():
             time.sleep(0.02)
         return condition()
 
-    def equals_said(text):
-        return lambda: ("=", text) in said
+    def notified(text):
+        return lambda: text in said
 
     def showing(n):
         return n.getState().contains(pyatspi.STATE_SHOWING)
@@ -180,12 +182,14 @@ def main():
     for key in ("1", "2", "plus", "3", "equal"):
         subprocess.run(["xdotool", "key", key], check=True)
         pump_until(lambda: False, 0.15)  # keys as a user types them, one after another
-    expect(pump_until(equals_said("15."), 5.0),
-           'the focused "=" did not say "15." after 12+3= (it said %r)' % said)
+    expect(pump_until(notified("15."), 5.0),
+           'no notification said "15." after 12+3= (they said %r)' % said)
+    expect(equals.description == "イコール",
+           'the "=" key\'s description is %r, not its own' % equals.description)
     expect(text_of(display) == "15.", "the display's text is %r, not 15." % text_of(display))
     subprocess.run(["xdotool", "key", "ctrl+u"], check=True)
-    expect(pump_until(equals_said("メモリ1に記憶しました"), 5.0),
-           'the focused "=" did not announce the store (it said %r)' % said)
+    expect(pump_until(notified("メモリ1に記憶しました"), 5.0),
+           "no notification announced the store (they said %r)" % said)
     subprocess.run(["xdotool", "key", "ctrl+k"], check=True)
     expect(pump_until(lambda: not showing(comment_key), 5.0),
            "the size without comments still shows Comment")
@@ -199,7 +203,7 @@ def main():
     if failures:
         print("\n".join(failures), file=sys.stderr)
         return 1
-    print("names, texts, states, locale and what the focused key said are as expected")
+    print("names, texts, states, locale and what the notifications said are as expected")
     return 0
 
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view CopyTip = "クリックでクリップボー�
 inline constexpr std::string_view PasteTip = "クリックでクリップボードからの貼り付けです。";
 
 // What assistive technology says after a store, a recall, a radix switch, comment editing, a
-// window size and the menu-bar toggle. Indexed by register 1..6 at [n - 1].
+// window size, the menu-bar toggle and the clipboard. Indexed by register 1..6 at [n - 1].
 inline constexpr std::string_view StoredIn[6] = {"メモリ1に記憶しました", "メモリ2に記憶しました",
                                                  "メモリ3に記憶しました", "メモリ4に記憶しました",
                                                  "メモリ5に記憶しました", "メモリ6に記憶しました"};
@@ -33,6 +33,10 @@ inline constexpr std::string_view CommentEditingOff = "コメント編集オフ"
 inline constexpr std::string_view SizeNames[5] = {"スーパーミニサイズ", "ミニサイズ", "標準サイズ",
                                                   "コメント削除サイズ", "最大サイズ"};
 inline constexpr std::string_view MenuBarShown = "メニューバー表示";
+// After a copy (followed by what was copied), a paste and clearing all memories.
+inline constexpr std::string_view Copied = "コピーしました";
+inline constexpr std::string_view Pasted = "貼り付けました";
+inline constexpr std::string_view MemoriesCleared = "メモリとコメントをすべてクリアしました";
 inline constexpr std::string_view MenuBarHidden = "メニューバー非表示";
 
 // An empty display, and the point that ends every whole number.

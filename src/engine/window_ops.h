@@ -103,6 +103,9 @@ public:
 
     // What assistive technology should say about what a handler just did; it changes nothing.
     virtual void Announce(std::string_view text) = 0;
+
+    // The display's number, said after what the handlers said, changed or not; it changes nothing.
+    virtual void AnnounceNumber(std::string_view readout) = 0;
 };
 
 }  // namespace tabulo

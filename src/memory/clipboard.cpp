@@ -41,7 +41,12 @@ std::string MemoryBank::CopiedText(Label label) const {
     return text;
 }
 
-void MemoryBank::Picture1_Click() { window_.SetClipboardText(CopiedText(Label::Readout)); }
+void MemoryBank::Picture1_Click() {
+    const std::string text = CopiedText(Label::Readout);
+    window_.SetClipboardText(text);
+    window_.Announce(text::Copied);
+    window_.Announce(text);
+}
 
 void MemoryBank::Picture1_DblClick() { window_.ShowMessage(text::CopyTip, Icon::Information); }
 
@@ -64,6 +69,7 @@ void MemoryBank::Image1_Click() {
                            : CheckDecText(text, n) != CheckNG && HasDecimalDigit(text);
     if (taken) {
         engine_.ShowPastedNumber(text);
+        window_.Announce(text::Pasted);
         return;
     }
     window_.ShowMessage(text::Malformed, Icon::Question);

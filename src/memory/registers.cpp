@@ -32,6 +32,7 @@ void MemoryBank::Value3D_Click() {
     for (int n = 1; n <= 6; ++n) window_.SetLabelText(MemoryLabel(n), text::Zero);
     ResetComments();
     engine_.ClearMemoryValues();
+    window_.Announce(text::MemoriesCleared);
 }
 
 }  // namespace tabulo

@@ -23,10 +23,16 @@ public:
     // The load event: runs once, before the window is first shown, and moves no focus.
     void Form_Load();
 
-    // Keyboard, while key preview is on. Key-down discards every key; the character handler
-    // runs the key's action and always consumes the character (leaves the code 0).
+    // Keyboard, while key preview is on. Key-down runs the action of a key without a character
+    // and discards every key; the character handler runs the key's action and always consumes
+    // the character (leaves the code 0).
     void Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
     void Form_KeyPress(std::int16_t& KeyAscii);
+
+    // A key down in either comment-editing state: runs the action of a key without a character
+    // and says whether it took the key. While comments are edited a focused comment box keeps
+    // the keys that are its own (the clipboard keys).
+    bool CommandKey(std::int16_t KeyCode, std::int16_t Shift, bool comment_box_focused);
 
     // The five window sizes and the menu-bar toggle.
     void SuperMenu_Click();
@@ -43,6 +49,9 @@ public:
 
     // Runs the click handler of a radix option; the window calls it when an option is selected.
     void Option_Click(OptionButton option);
+
+    // Tells assistive technology the display's number.
+    void SayReadout() { window_.AnnounceNumber(engine.ReadoutText()); }
 
     Engine engine;
     MemoryBank memory;

@@ -64,22 +64,22 @@ constexpr Wire kWiring[] = {
     {Control::Number, Event::Click, "Number_Click",
      [](C& c, I i, Label) { c.engine.Number_Click(i); }},
     {Control::Operator, Event::Click, "Operator_Click",
-     [](C& c, I i, Label) { c.engine.Operator_Click(i); }},
+     [](C& c, I i, Label) { c.engine.Operator_Click(i); }, true},
     {Control::Decimal, Event::Click, "Decimal_Click",
      [](C& c, I, Label) { c.engine.Decimal_Click(); }},
     {Control::Percent, Event::Click, "Percent_Click",
-     [](C& c, I, Label) { c.engine.Percent_Click(); }},
-    {Control::Cancel, Event::Click, "Cancel_Click",
-     [](C& c, I, Label) { c.engine.Cancel_Click(); }},
+     [](C& c, I, Label) { c.engine.Percent_Click(); }, true},
+    {Control::Cancel, Event::Click, "Cancel_Click", [](C& c, I, Label) { c.engine.Cancel_Click(); },
+     true},
     {Control::CancelEntry, Event::Click, "CancelEntry_Click",
-     [](C& c, I, Label) { c.engine.CancelEntry_Click(); }},
+     [](C& c, I, Label) { c.engine.CancelEntry_Click(); }, true},
     {Control::Dec, Event::Click, "Dec_Click",
      [](C& c, I, Label) { c.Option_Click(OptionButton::Dec); }},
     {Control::Hexa, Event::Click, "Hexa_Click",
      [](C& c, I, Label) { c.Option_Click(OptionButton::Hexa); }},
     {Control::M, Event::Click, "M_Click", [](C& c, I n, Label) { c.memory.M_Click(n); }},
     {Control::Command3D, Event::Click, "Command3D_Click",
-     [](C& c, I n, Label) { c.memory.Command3D_Click(n); }},
+     [](C& c, I n, Label) { c.memory.Command3D_Click(n); }, true},
     {Control::Memory, Event::DragDrop, "Memory_DragDrop",
      [](C& c, I n, Label source) { c.memory.Memory_DragDrop(n, source); }},
     {Control::Readout, Event::DragDrop, "Readout_DragDrop",
@@ -92,8 +92,8 @@ constexpr Wire kWiring[] = {
      [](C& c, I, Label) { c.memory.Picture1_Click(); }},
     {Control::Picture1, Event::DblClick, "Picture1_DblClick",
      [](C& c, I, Label) { c.memory.Picture1_DblClick(); }},
-    {Control::Image1, Event::Click, "Image1_Click",
-     [](C& c, I, Label) { c.memory.Image1_Click(); }},
+    {Control::Image1, Event::Click, "Image1_Click", [](C& c, I, Label) { c.memory.Image1_Click(); },
+     true},
     {Control::Image1, Event::DblClick, "Image1_DblClick",
      [](C& c, I, Label) { c.memory.Image1_DblClick(); }},
     {Control::SuperMenu, Event::Click, "SuperMenu_Click",
@@ -120,11 +120,17 @@ constexpr Key ByCaption(char c, const char* caption) {
     return {c, KeyAction::OperatorByCaption, {Control::Operator}, caption};
 }
 
+constexpr Key Down(std::int16_t key_code, std::int16_t shift, Control control,
+                   bool box_keeps = false) {
+    return {key_code, KeyAction::Click, {control}, "", KeyKind::KeyDown, shift, box_keeps};
+}
+
 // Ctrl with a letter gives the letter's place in the alphabet.
 constexpr std::int16_t Ctrl(char letter) { return static_cast<std::int16_t>(letter - 'A' + 1); }
 
-// Every character the calculator answers to. Each code appears once, so each key has exactly
-// one action; the order is the order in which a control's keys are named.
+// Every key the calculator answers to. Each character code, and each key code with its shift
+// keys, appears once, so each key has exactly one action; the order is the order in which a
+// control's keys are named.
 constexpr Key kKeys[] = {
     Clicks(Ctrl('A'), Control::Cancel),
     Clicks(Ctrl('B'), Control::MenuBar),
@@ -174,6 +180,13 @@ constexpr Key kKeys[] = {
     Clicks('F', Control::Number, 15),
     Clicks('.', Control::Decimal),
     Clicks('%', Control::Percent),
+    // The controls that only a mouse reached otherwise. A focused comment box keeps the usual
+    // meaning of the clipboard keys while comments are edited.
+    Down(kKeyF1, 0, Control::HelpMenu),
+    Down(kKeyF2, 0, Control::Comment3D),
+    Down(kKeyInsert, kCtrlKey, Control::Picture1, true),
+    Down(kKeyInsert, kShiftKey, Control::Image1, true),
+    Down(kKeyDelete, kCtrlKey | kShiftKey, Control::Value3D),
 };
 
 constexpr std::string_view kHintLead = "キーボード: ";
@@ -229,10 +242,15 @@ const Wire* WireOf(Control control, Event event) {
     return nullptr;
 }
 
+void RunWire(Calculator& calc, const Wire& wire, std::int16_t index, Label source) {
+    wire.run(calc, index, source);
+    if (wire.says_readout) calc.SayReadout();
+}
+
 bool RunEvent(Calculator& calc, ControlId id, Event event, Label source) {
     const Wire* wire = WireOf(id.control, event);
     if (wire == nullptr) return false;
-    wire->run(calc, id.index, source);
+    RunWire(calc, *wire, id.index, source);
     return true;
 }
 
@@ -240,7 +258,14 @@ std::span<const Key> Keys() { return kKeys; }
 
 const Key* KeyOf(std::int16_t code) {
     for (const Key& key : kKeys) {
-        if (key.code == code) return &key;
+        if (key.kind == KeyKind::Character && key.code == code) return &key;
+    }
+    return nullptr;
+}
+
+const Key* KeyDownOf(std::int16_t key_code, std::int16_t shift) {
+    for (const Key& key : kKeys) {
+        if (key.kind == KeyKind::KeyDown && key.code == key_code && key.shift == shift) return &key;
     }
     return nullptr;
 }
@@ -261,6 +286,22 @@ std::string KeyName(std::int16_t code) {
     return name;
 }
 
+std::string KeyName(const Key& key) {
+    if (key.kind == KeyKind::Character) return KeyName(key.code);
+    std::string name;
+    if (key.shift & kCtrlKey) name += "Ctrl+";
+    if (key.shift & kAltKey) name += "Alt+";
+    if (key.shift & kShiftKey) name += "Shift+";
+    switch (key.code) {
+        case kKeyInsert: return name + "Insert";
+        case kKeyDelete: return name + "Delete";
+        default: break;
+    }
+    if (key.code >= kKeyF1 && key.code < kKeyF1 + 12)
+        return name + "F" + std::to_string(key.code - kKeyF1 + 1);
+    return name + "#" + std::to_string(key.code);
+}
+
 std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) {
     if (key.action != KeyAction::OperatorByCaption) return std::nullopt;
     for (std::int16_t index = FirstIndex(Control::Operator); index <= LastIndex(Control::Operator);
@@ -270,8 +311,8 @@ std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) 
     return std::nullopt;
 }
 
-std::vector<std::int16_t> KeysOf(ControlId id, const WindowOps& window) {
-    std::vector<std::int16_t> codes;
+std::vector<const Key*> KeysOf(ControlId id, const WindowOps& window) {
+    std::vector<const Key*> keys;
     for (const Key& key : kKeys) {
         bool reaches = false;
         switch (key.action) {
@@ -282,18 +323,18 @@ std::vector<std::int16_t> KeysOf(ControlId id, const WindowOps& window) {
                 break;
             case KeyAction::DeleteDigit: break;
         }
-        if (reaches) codes.push_back(key.code);
+        if (reaches) keys.push_back(&key);
     }
-    return codes;
+    return keys;
 }
 
 std::string KeyHint(ControlId id, const WindowOps& window) {
-    const std::vector<std::int16_t> codes = KeysOf(id, window);
+    const std::vector<const Key*> keys = KeysOf(id, window);
     std::string hint(kHintLead);
-    if (codes.empty()) return hint + std::string(kHintNone);
-    for (std::size_t i = 0; i < codes.size(); ++i) {
+    if (keys.empty()) return hint + std::string(kHintNone);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) hint += kHintOr;
-        hint += KeyName(codes[i]);
+        hint += KeyName(*keys[i]);
     }
     return hint;
 }

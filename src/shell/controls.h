@@ -78,6 +78,9 @@ struct Wire {
     Event event;
     const char* handler;  // the handler's name, for messages
     void (*run)(Calculator& calc, std::int16_t index, Label source);
+    // Afterwards the display's number is said, changed or not: the result of "=", an operator,
+    // percent, a clear key, a recall, a paste.
+    bool says_readout = false;
 };
 
 std::span<const Wire> Wiring();
@@ -85,8 +88,10 @@ const Wire* WireOf(Control control, Event event);
 
 // Runs the handler of an event of a control; false when that event of that control has none.
 bool RunEvent(Calculator& calc, ControlId id, Event event, Label source = Label::Readout);
+// Runs a wire's handler for the member `index`, as RunEvent does.
+void RunWire(Calculator& calc, const Wire& wire, std::int16_t index, Label source);
 
-// What a typed character does.
+// What a key does.
 enum class KeyAction : std::int8_t {
     Click,              // runs the click handler of the control
     Select,             // selects the option button, which runs its click handler
@@ -94,26 +99,50 @@ enum class KeyAction : std::int8_t {
     DeleteDigit,        // removes the last digit typed; no control does this
 };
 
+// A key is either a typed character, which the character handler answers while key preview is
+// on, or a key without a character (a function key, Insert, Delete), which the key-down handler
+// answers in both comment-editing states.
+enum class KeyKind : std::int8_t { Character, KeyDown };
+
+// The shift keys of a key down, as the platform reports them.
+inline constexpr std::int16_t kShiftKey = 1;
+inline constexpr std::int16_t kCtrlKey = 2;
+inline constexpr std::int16_t kAltKey = 4;
+
+// Key codes of the keys without a character that have an action.
+inline constexpr std::int16_t kKeyInsert = 45;
+inline constexpr std::int16_t kKeyDelete = 46;
+inline constexpr std::int16_t kKeyF1 = 112;
+inline constexpr std::int16_t kKeyF2 = 113;
+
 struct Key {
-    std::int16_t code;  // the character code as the window delivers it
+    std::int16_t code;  // the character code, or the key code of a key down
     KeyAction action;
     ControlId control;         // for Click and Select
     const char* caption = "";  // for OperatorByCaption
+    KeyKind kind = KeyKind::Character;
+    std::int16_t shift = 0;  // a key down: exactly these shift keys are held
+    // A key down that a focused comment box keeps for itself while comments are edited.
+    bool box_keeps = false;
 };
 
 std::span<const Key> Keys();
+// The character key of a character code, and the key down of a key code with its shift keys.
 const Key* KeyOf(std::int16_t code);
+const Key* KeyDownOf(std::int16_t key_code, std::int16_t shift);
 
 // The Operator key that an operator character reaches: the first, by index, whose caption as the
 // window shows it is the key's caption. None for other keys, or when no caption matches.
 std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window);
 
-// How a key is written for the user: "Ctrl+U", "BackSpace", "Enter", "Esc", "u", "=".
+// How a character is written for the user: "Ctrl+U", "BackSpace", "Enter", "Esc", "u", "=".
 std::string KeyName(std::int16_t code);
+// How a key is written for the user: as its character, or "F1", "Ctrl+Insert", "Ctrl+Shift+Delete".
+std::string KeyName(const Key& key);
 
-// The codes of the keys that do what a click on the control does, in table order. The operator
-// keys are found by the captions the window shows, as the dispatch finds them.
-std::vector<std::int16_t> KeysOf(ControlId id, const WindowOps& window);
+// The keys that do what a click on the control does, in table order. The operator keys are found
+// by the captions the window shows, as the dispatch finds them.
+std::vector<const Key*> KeysOf(ControlId id, const WindowOps& window);
 
 // The control's hint naming those keys, in Japanese: "キーボード: = または Enter".
 std::string KeyHint(ControlId id, const WindowOps& window);

@@ -1,12 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Keyboard dispatch. Key preview hands every key to the window first: key-down discards it, so
-// the focused control never acts on a key, and the character handler runs the key's action.
+// Keyboard dispatch. Key preview hands every key to the window first: key-down runs the keys
+// without a character and discards every key, so the focused control never acts on a key, and
+// the character handler runs the key's action.
 #include "shell/calculator.h"
 #include "shell/controls.h"
 
 namespace tabulo {
 
-void Calculator::Form_KeyDown(std::int16_t& KeyCode, std::int16_t /*Shift*/) { KeyCode = 0; }
+void Calculator::Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
+    CommandKey(KeyCode, Shift, false);
+    KeyCode = 0;
+}
+
+bool Calculator::CommandKey(std::int16_t KeyCode, std::int16_t Shift, bool comment_box_focused) {
+    const Key* key = KeyDownOf(KeyCode, Shift);
+    if (key == nullptr) return false;
+    if (key->box_keeps && comment_box_focused && memory.CommentState == tag::ON) return false;
+    RunEvent(*this, key->control, Event::Click);
+    return true;
+}
 
 void Calculator::Form_KeyPress(std::int16_t& KeyAscii) {
     window_.FocusEquals();

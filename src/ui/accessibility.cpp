@@ -4,13 +4,8 @@
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusMetaType>
-#include <QDBusObjectPath>
-#include <QDBusVariant>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
@@ -19,65 +14,15 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <utility>
+#include <array>
 
 #include "ui/main_window.h"
-
-namespace tabulo::ui {
-
-// An object reference of the accessibility bus: the bus name and the object path.
-struct SpiObjectReference {
-    QString service;
-    QDBusObjectPath path;
-};
-
-QDBusArgument& operator<<(QDBusArgument& arg, const SpiObjectReference& ref) {
-    arg.beginStructure();
-    arg << ref.service << ref.path;
-    arg.endStructure();
-    return arg;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& arg, SpiObjectReference& ref) {
-    arg.beginStructure();
-    arg >> ref.service >> ref.path;
-    arg.endStructure();
-    return arg;
-}
-
-}  // namespace tabulo::ui
-
-Q_DECLARE_METATYPE(tabulo::ui::SpiObjectReference)
 
 namespace tabulo::ui {
 namespace {
 
 // The language of every text, as a screen reader picks its voice by it.
 const QString kLanguage = QStringLiteral("language:ja-JP;");
-
-// What the "=" key says: its description while something has been spoken on it.
-constexpr const char* kSpoken = "tabuloSpoken";
-
-// Tells AT-SPI clients of a new description together with its text. Qt 6.4's bridge sends the
-// object's path where the new text belongs, so screen readers speak nothing; this sends the
-// event as the bridge does, on the bridge's own connection and with its object paths, but with
-// the text. False when no accessibility bus is connected.
-bool SendDescriptionChange(QWidget* widget, const QString& text) {
-    QDBusConnection bus(QStringLiteral("a11y"));
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
-    if (!bus.isConnected() || iface == nullptr) return false;
-    static const QMetaType registered = qDBusRegisterMetaType<SpiObjectReference>();
-    (void)registered;
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") +
-                         QString::number(QAccessible::uniqueId(iface));
-    QDBusMessage signal =
-        QDBusMessage::createSignal(path, "org.a11y.atspi.Event.Object", "PropertyChange");
-    const SpiObjectReference root{bus.baseService(),
-                                  QDBusObjectPath("/org/a11y/atspi/accessible/root")};
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(text)) << QVariant::fromValue(root);
-    return bus.send(signal);
-}
 
 // The window shows its canvas only as far as its own size reaches; a control wholly outside is
 // not showing, though Qt still counts it as visible.
@@ -177,10 +122,6 @@ public:
     KeyAccessible(QWidget* key, QAccessible::Role role) : QAccessibleWidget(key, role) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Description) {
-            const QVariant spoken = button()->property(kSpoken);
-            if (spoken.isValid()) return spoken.toString();
-        }
         QString s = QAccessibleWidget::text(t);
         if (t == QAccessible::Name && s.isEmpty()) s = button()->text().remove('&');
         return s;
@@ -325,6 +266,48 @@ public:
     }
 };
 
+// Where announcements are shown to assistive technology: a status bar that takes no room, holding
+// notifications that show an announcement as their name. A screen reader speaks a notification
+// as it is shown, wherever the focus is, and one inside a status bar without its role name.
+class StatusAccessible : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(QWidget* status)
+        : QAccessibleWidget(status, QAccessible::StatusBar) {}
+};
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->property(kNoticeText).toString();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {}; }
+    static constexpr const char* kNoticeText = "tabuloNotice";
+};
+
+constexpr const char* kStatusName = "Status";
+constexpr const char* kNoticeName = "Notice";
+
+// A comment box reached by Tab takes the focus without selecting its text. Selecting it tells
+// assistive technology of a selection and a caret in the box before Qt tells of the focus, and a
+// screen reader then takes the box as already focused and never says which box it is.
+class FocusBeforeSelection : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &focus);
+        return true;
+    }
+};
+
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
@@ -335,6 +318,12 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
         return new IconAccessible(widget);
     }
     if (!InMainWindow(widget)) return nullptr;
+    if (class_name == QLatin1String("QWidget") && widget->objectName() == kStatusName) {
+        return new StatusAccessible(widget);
+    }
+    if (class_name == QLatin1String("QWidget") && widget->objectName() == kNoticeName) {
+        return new NoticeAccessible(widget);
+    }
     if (class_name == QLatin1String("QPushButton")) {
         return new KeyAccessible(widget, QAccessible::Button);
     }
@@ -354,22 +343,28 @@ void Name(QWidget* w, const QString& name, const QString& description = {}) {
     if (!description.isEmpty()) w->setAccessibleDescription(description);
 }
 
-// One per main window: speaks on the "=" key and tells assistive technology which controls a new
-// size shows.
+// One per main window: shows what the handlers said on the notification, and tells assistive
+// technology which controls a new size shows.
 class Presenter : public QObject {
 public:
     Presenter(MainWindow* window, const Controls& c)
-        : QObject(window), window_(window), equals_(c.Operator[4]) {
+        : QObject(window), window_(window), readout_(c.Readout) {
         setObjectName(kName);
         for (QWidget* w : c.canvas->findChildren<QWidget*>()) cut_off_.insert(w, false);
+        // Neither takes room nor focus; both lie at the canvas's corner, under the display.
+        status_ = new QWidget(c.canvas);
+        status_->setObjectName(kStatusName);
+        status_->setGeometry(0, 0, 0, 0);
+        status_->setFocusPolicy(Qt::NoFocus);
+        for (QPointer<QWidget>& notice : notices_) {
+            notice = new QWidget(status_);
+            notice->setObjectName(kNoticeName);
+            notice->setGeometry(0, 0, 0, 0);
+            notice->setFocusPolicy(Qt::NoFocus);
+            notice->hide();
+        }
+        status_->lower();
         window->installEventFilter(this);
-        // The focus reaching "=" counts for what the same key says; later keys speak again.
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-            if (now == nullptr || now != equals_) return;
-            focus_arrived_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { focus_arrived_ = false; }, Qt::QueuedConnection);
-        });
     }
 
     static constexpr const char* kName = "TabuloPresenter";
@@ -387,6 +382,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::WindowActivate && !opened_) {
+            // What the window opens with: the display's number, after the window itself.
+            opened_ = true;
+            Number(readout_->text());
+        }
         if (watched == window_ && event->type() == QEvent::Resize) {
             for (auto it = cut_off_.begin(); it != cut_off_.end(); ++it) {
                 const bool cut = CutOff(it.key());
@@ -407,10 +407,9 @@ protected:
     }
 
 private:
-    // Everything one key did goes out as one description change: a screen reader speaks a
-    // description change of the focused control, and a second one would cut the first short.
+    // Everything one key did goes out as one notification: a second one at once would cut the
+    // first short.
     void Schedule() {
-        quiet_ = quiet_ || focus_arrived_;
         if (scheduled_) return;
         scheduled_ = true;
         QMetaObject::invokeMethod(this, &Presenter::Flush, Qt::QueuedConnection);
@@ -421,24 +420,30 @@ private:
         if (!number_.isEmpty()) parts << number_;
         said_.clear();
         number_.clear();
-        if (parts.isEmpty() || equals_ == nullptr) return;
-        equals_->setProperty(kSpoken, parts.join(' '));
-        // A screen reader presenting the key's new focus reads the description with it.
-        if (std::exchange(quiet_, false)) return;
-        if (!SendDescriptionChange(equals_, parts.join(' '))) {
-            QAccessibleEvent change(equals_, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&change);
+        if (parts.isEmpty()) return;
+        // Shown afresh for every announcement, the same text again included, by the two
+        // notifications in turn: a screen reader still busy with one showing skips it when the
+        // same object shows again, but not for another.
+        for (QWidget* notice : notices_) {
+            if (notice != nullptr) notice->hide();
         }
+        next_ = (next_ + 1) % notices_.size();
+        QWidget* notice = notices_[next_];
+        if (notice == nullptr) return;
+        notice->setProperty(NoticeAccessible::kNoticeText, parts.join(' '));
+        notice->show();
     }
 
     MainWindow* window_;
-    QPointer<QWidget> equals_;
+    QPointer<NumberLabel> readout_;
+    QPointer<QWidget> status_;
+    std::array<QPointer<QWidget>, 2> notices_;
+    std::size_t next_ = 0;
     QHash<QWidget*, bool> cut_off_;
     QStringList said_;
     QString number_;
     bool scheduled_ = false;
-    bool focus_arrived_ = false;
-    bool quiet_ = false;
+    bool opened_ = false;
 };
 
 Presenter* PresenterOf(QWidget* window) {
@@ -478,23 +483,21 @@ void NameControls(const Controls& c) {
     Name(c.Percent, c.Percent->text(), "パーセント");
     Name(c.Cancel, c.Cancel->text(), "すべてクリア");
     // Its caption is the same as the digit C's.
-    Name(c.CancelEntry, "入力クリア", "入力中の数をクリア (" + c.CancelEntry->text() + ")");
-    Name(c.Dec, "10進", "10進モード (" + c.Dec->text() + ")");
-    Name(c.Hexa, "16進", "16進モード (" + c.Hexa->text() + ")");
+    Name(c.CancelEntry, "入力クリア", "入力中の数をクリア");
+    Name(c.Dec, "10進", "10進モード");
+    Name(c.Hexa, "16進", "16進モード");
     for (std::size_t i = 0; i < 6; ++i) {
         const QString memory = QString("メモリ%1").arg(i + 1);
         Name(c.Memory[i], memory, memory + "の数");
-        Name(c.M[i], memory + "に記憶",
-             QString("表示の数を%1に記憶 (%2)").arg(memory, c.M[i]->text()));
-        Name(c.Recall[i], memory + "を呼び出し",
-             QString("%1の数を表示へ呼び出す (%2)").arg(memory, c.Recall[i]->text()));
+        Name(c.M[i], memory + "に記憶", QString("表示の数を%1に記憶").arg(memory));
+        Name(c.Recall[i], memory + "を呼び出し", QString("%1の数を表示へ呼び出す").arg(memory));
         Name(c.Text[i], memory + "のコメント");
     }
-    Name(c.Value3D, "メモリをすべてクリア",
-         "6つのメモリとコメントをクリア (" + c.Value3D->text() + ")");
-    Name(c.Comment3D, "コメント編集",
-         "コメントの編集を始める、または終える (" + c.Comment3D->text() + ")");
+    Name(c.Value3D, "メモリをすべてクリア", "6つのメモリとコメントをクリア");
+    Name(c.Comment3D, "コメント編集", "コメントの編集を始める、または終える");
     Name(c.Frame3D1, "メモリ");
+    auto* focus = new FocusBeforeSelection(c.canvas);
+    for (QLineEdit* box : c.Text) box->installEventFilter(focus);
     if (auto* window = qobject_cast<MainWindow*>(c.canvas->window())) new Presenter(window, c);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology sees: Japanese names for every control, the number labels' texts,
 // the keys and icons as buttons, the memory column as a group, which controls the window's size
-// cuts off, and what the calculator just did, spoken on the focused "=" key.
+// cuts off, and what the calculator just did, shown on a notification wherever the focus is.
 #pragma once
 
 class QString;

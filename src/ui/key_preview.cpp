@@ -6,11 +6,45 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "shell/controls.h"
+
 namespace tabulo::ui {
 
 KeyPreview::KeyPreview(QWidget* window, std::function<bool()> enabled,
-                       std::function<void(std::int16_t)> dispatch)
-    : window_(window), enabled_(std::move(enabled)), dispatch_(std::move(dispatch)) {}
+                       std::function<void(const TypedKey&)> dispatch,
+                       std::function<bool(const TypedKey&, QWidget*)> command)
+    : window_(window),
+      enabled_(std::move(enabled)),
+      dispatch_(std::move(dispatch)),
+      command_(std::move(command)) {}
+
+TypedKey KeyPreview::KeyDown(const QKeyEvent& event) {
+    const int key = event.key();
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    TypedKey typed;
+    if (modifiers & Qt::ShiftModifier) typed.shift |= kShiftKey;
+    if (modifiers & Qt::ControlModifier) typed.shift |= kCtrlKey;
+    if (modifiers & Qt::AltModifier) typed.shift |= kAltKey;
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)) {
+        typed.key_code = static_cast<std::int16_t>(key);
+    } else if (key >= Qt::Key_F1 && key <= Qt::Key_F12) {
+        typed.key_code = static_cast<std::int16_t>(kKeyF1 + key - Qt::Key_F1);
+    } else {
+        switch (key) {
+            case Qt::Key_Insert: typed.key_code = kKeyInsert; break;
+            case Qt::Key_Delete: typed.key_code = kKeyDelete; break;
+            case Qt::Key_Backspace: typed.key_code = 8; break;
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab: typed.key_code = 9; break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter: typed.key_code = 13; break;
+            case Qt::Key_Escape: typed.key_code = 27; break;
+            default: break;
+        }
+    }
+    typed.character = CharacterCode(event);
+    return typed;
+}
 
 std::optional<std::int16_t> KeyPreview::CharacterCode(const QKeyEvent& event) {
     const int key = event.key();
@@ -43,9 +77,9 @@ std::int16_t KeyPreview::CodeOf(char32_t c) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(c > 0xFFFF ? 0xFFFD : c));
 }
 
-void KeyPreview::Dispatch(std::int16_t code) {
+void KeyPreview::Dispatch(const TypedKey& key) {
     dispatching_ = true;
-    dispatch_(code);
+    dispatch_(key);
     dispatching_ = false;
 }
 
@@ -93,13 +127,20 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         }
         // While editing is off no control takes input-method input: a composition is never
         // drawn, and what an input method commits is typed as characters.
-        for (char32_t c : input.commitString().toUcs4()) Dispatch(CodeOf(c));
+        for (char32_t c : input.commitString().toUcs4()) Dispatch({0, 0, CodeOf(c)});
         return true;
     }
-    if (!on) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (!on) {
+        // The keys without a character that have an action work while comments are edited too.
+        if (type != QEvent::KeyPress) return false;
+        dispatching_ = true;
+        const bool taken = command_(KeyDown(*key), widget);
+        dispatching_ = false;
+        return taken;
+    }
     // The menus keep their own keys: Alt with an access letter and F10 open them.
     if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10) return false;
     if (key->modifiers() & Qt::AltModifier) {
         // Alt with a menu's access letter opens it; any other Alt key does nothing at all.
@@ -107,7 +148,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     }
     if (type == QEvent::KeyPress) {
         leftover_ = false;
-        if (const auto code = CharacterCode(*key)) Dispatch(*code);
+        Dispatch(KeyDown(*key));
     }
     return true;  // no control of the window acts on a key by itself
 }

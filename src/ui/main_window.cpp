@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 #include <cassert>
 
 #include "shell/controls.h"
 #include "ui/accessibility.h"
 #include "ui/key_preview.h"
 #include "ui/layout.h"
+#include "ui/menu_accessible.h"
 #include "ui/pictures.h"
 #include "ui/window_states.h"
 
@@ -54,11 +57,16 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
 
     key_preview_ = std::make_unique<KeyPreview>(
         this, [this] { return ops_.keyPreview(); },
-        [this](std::int16_t code) {
-            std::int16_t key_code = code;
-            calc_.Form_KeyDown(key_code, 0);
-            std::int16_t character = code;
+        [this](const TypedKey& key) {
+            std::int16_t key_code = key.key_code;
+            calc_.Form_KeyDown(key_code, key.shift);
+            if (!key.character) return;
+            std::int16_t character = *key.character;
             calc_.Form_KeyPress(character);
+        },
+        [this](const TypedKey& key, QWidget* target) {
+            const bool in_box = std::find(c_.Text.begin(), c_.Text.end(), target) != c_.Text.end();
+            return calc_.CommandKey(key.key_code, key.shift, in_box);
         });
     qApp->installEventFilter(key_preview_.get());
 
@@ -164,6 +172,8 @@ void MainWindow::BuildMemoryColumn() {
     }
     // The comment boxes lie over the frame's right part.
     for (QLineEdit* comment : c_.Text) comment->raise();
+    // While comments are edited, Tab goes from one comment box to the next.
+    for (std::size_t i = 0; i + 1 < c_.Text.size(); ++i) setTabOrder(c_.Text[i], c_.Text[i + 1]);
 }
 
 namespace {
@@ -201,12 +211,19 @@ QObject* ObjectOf(const Controls& c, ControlId id) {
     return nullptr;
 }
 
-// Every key, icon and option button tells which keyboard key does what a click on it does.
+// Every key, icon, option button and menu item tells which keyboard key does what a click on it
+// does; a menu item gives it to assistive technology as its shortcut too.
 void ShowKeyHints(const Controls& c, const WindowOps& window) {
     for (const ControlId& id : AllControls()) {
         QObject* object = ObjectOf(c, id);
+        const QString hint = QString::fromStdString(KeyHint(id, window));
         if (qobject_cast<QAbstractButton*>(object) || qobject_cast<IconLabel*>(object)) {
-            static_cast<QWidget*>(object)->setToolTip(QString::fromStdString(KeyHint(id, window)));
+            static_cast<QWidget*>(object)->setToolTip(hint);
+        } else if (auto* item = qobject_cast<QAction*>(object)) {
+            QStringList keys;
+            for (const Key* key : KeysOf(id, window)) keys << QString::fromStdString(KeyName(*key));
+            item->setToolTip(hint);
+            SetItemKeys(item, keys.join(' '));
         }
     }
 }
@@ -218,12 +235,12 @@ void MainWindow::Connect() {
         for (auto i = FirstIndex(wire.control); i <= LastIndex(wire.control); ++i) {
             const ControlId id{wire.control, i};
             QObject* object = ObjectOf(c_, id);
-            const auto run = [this, &wire, i] { wire.run(calc_, i, Label::Readout); };
+            const auto run = [this, &wire, i] { RunWire(calc_, wire, i, Label::Readout); };
             QMetaObject::Connection connection;
             if (wire.event == Event::DragDrop) {
                 connection =
                     connect(qobject_cast<NumberLabel*>(object), &NumberLabel::dropped, this,
-                            [this, &wire, i](Label source) { wire.run(calc_, i, source); });
+                            [this, &wire, i](Label source) { RunWire(calc_, wire, i, source); });
             } else if (auto* icon = qobject_cast<IconLabel*>(object)) {
                 connection = wire.event == Event::Click
                                  ? connect(icon, &IconLabel::clicked, this, run)

@@ -12,6 +12,8 @@
 namespace tabulo::ui {
 namespace {
 
+constexpr const char* kItemKeys = "tabuloKeys";
+
 // An item of a menu or of the menu bar, as Qt's own item interface gives it, with the name read
 // without markers. The menu or menu bar that shows the action is its parent.
 class MenuItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -42,9 +44,8 @@ public:
         if (!action_) return {};
         switch (t) {
             case QAccessible::Name: return WithoutMarkers(action_->text());
-            case QAccessible::Description: return action_->toolTip();
             case QAccessible::Help: return action_->whatsThis();
-            case QAccessible::Accelerator: return action_->shortcut().toString();
+            case QAccessible::Accelerator: return Keys();
             default: return {};
         }
     }
@@ -97,9 +98,15 @@ public:
             if (auto* bar = qobject_cast<QMenuBar*>(Owner())) bar->setActiveAction(action_);
         }
     }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    // AT-SPI's form: the access key, the path of access keys, and the shortcut.
+    QStringList keyBindingsForAction(const QString& name) const override {
+        if (name != pressAction() || Keys().isEmpty()) return {};
+        return {QString(), QString(), Keys()};
+    }
 
 private:
+    QString Keys() const { return action_ ? action_->property(kItemKeys).toString() : QString(); }
+
     // The menu or menu bar that shows the action.
     QWidget* Owner() const {
         if (!action_) return nullptr;
@@ -126,13 +133,19 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
 }  // namespace
 
 QString WithoutMarkers(const QString& caption) {
+    QString read = caption;
+    if (read.endsWith(QLatin1String("..."))) read.chop(3);
+    const qsizetype open = read.lastIndexOf('(');
+    if (open > 0 && read.endsWith(')') && read.indexOf('&', open) > open) read.truncate(open);
     QString shown;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-        shown += caption[i];
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        if (read[i] == '&' && i + 1 < read.size()) ++i;
+        shown += read[i];
     }
-    return shown;
+    return shown.normalized(QString::NormalizationForm_KC);
 }
+
+void SetItemKeys(QAction* item, const QString& keys) { item->setProperty(kItemKeys, keys); }
 
 void InstallMenuAccessibility() {
     static const bool installed = [] {

@@ -22,6 +22,7 @@ QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable
 QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(name);
+    menu->setToolTipsVisible(true);  // each item's tooltip names its key
     menu->setAccessibleName(WithoutMarkers(menu->title()));
     return menu;
 }

@@ -253,4 +253,6 @@ void QtWindowOps::EndProgram() { QCoreApplication::quit(); }
 
 void QtWindowOps::Announce(std::string_view text) { Speak(&window_, Q(text)); }
 
+void QtWindowOps::AnnounceNumber(std::string_view readout) { SpeakNumber(&window_, Q(readout)); }
+
 }  // namespace tabulo::ui

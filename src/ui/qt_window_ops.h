@@ -44,6 +44,7 @@ public:
     void ShowAbout() override;
     void EndProgram() override;
     void Announce(std::string_view text) override;
+    void AnnounceNumber(std::string_view readout) override;
 
     bool keyPreview() const { return key_preview_; }
     std::int16_t outerWidth() const { return outer_width_; }

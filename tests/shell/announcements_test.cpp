@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told after each key: the handlers announce what they did, once,
-// and say nothing where nothing happened.
+// and say nothing where nothing happened; the keys that give a result say the display's number,
+// changed or not.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -31,13 +32,27 @@ TEST_P(Announcements, SayWhatTheKeysDid) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Announcements,
     testing::Values(
-        AnnouncementCase{"Arithmetic", "12+3=", {}},
-        AnnouncementCase{"DivisionByZeroSaysOnlyItsMessage", "5/0=", {}},
+        AnnouncementCase{"DigitsSayNothingHere", "12", {}},
+        AnnouncementCase{"Arithmetic", "12+3=", {"12.", "15."}},
+        AnnouncementCase{"AResultEqualToTheDisplay", "4/2=", {"4.", "2."}},
+        AnnouncementCase{"OneTimesOne", "1*1=", {"1.", "1."}},
+        AnnouncementCase{"EqualsAgain", "2+3==", {"2.", "5.", "5."}},
+        AnnouncementCase{"EnterAndPercent", "50%<Enter>", {"0.5", "0.5"}},
+        AnnouncementCase{"ClearKeys", "5<Esc><Esc><Ctrl+C><Ctrl+A>", {"0.", "0.", "0.", "0."}},
+        AnnouncementCase{"DivisionByZeroSaysTheClearedDisplay", "5/0=", {"5.", "0."}},
         AnnouncementCase{"StoreFirstAndLast",
                          "7<Ctrl+U>8<Ctrl+Z>",
                          {"メモリ1に記憶しました", "メモリ6に記憶しました"}},
+        AnnouncementCase{"RecallFirstAndLast",
+                         "uz",
+                         {"メモリ1を呼び出しました", "0.", "メモリ6を呼び出しました", "0."}},
+        AnnouncementCase{"CopyAndPasteSayWhatTheyMoved",
+                         "12.5<Ctrl+Insert><Shift+Insert>",
+                         {"コピーしました", "12.5", "貼り付けました", "12.5"}},
         AnnouncementCase{
-            "RecallFirstAndLast", "uz", {"メモリ1を呼び出しました", "メモリ6を呼び出しました"}},
+            "CommentEditingByItsKey", "<F2><F2>", {"コメント編集オン", "コメント編集オフ"}},
+        AnnouncementCase{
+            "ClearAllByItsKey", "<Ctrl+Shift+Delete>", {"メモリとコメントをすべてクリアしました"}},
         AnnouncementCase{"RadixBothWays", "hd", {"16進モード", "10進モード"}},
         AnnouncementCase{"RadixAlreadyCurrentSaysNothing", "dhh", {"16進モード"}},
         AnnouncementCase{
@@ -67,7 +82,17 @@ TEST(Announcements, CommentEditingSaysItsNewState) {
 TEST(Announcements, ClearAllDoesNotClaimEditingWasSwitched) {
     Session s;
     s.calc.memory.Value3D_Click();
-    EXPECT_TRUE(s.window.announcements.empty());
+    EXPECT_EQ(s.window.announcements,
+              (std::vector<std::string>{std::string(text::MemoriesCleared)}));
+}
+
+TEST(Announcements, ARefusedPasteSaysItsMessageThenTheDisplay) {
+    Session s;
+    s.window.clipboard = "abc";
+    s.type("7<Shift+Insert>");
+    ASSERT_EQ(s.window.messages.size(), 1u);
+    EXPECT_EQ(s.window.messages[0].text, "数字異常です。");
+    EXPECT_EQ(s.window.announcements, (std::vector<std::string>{"7."}));
 }
 
 TEST(Announcements, ClearAllSaysEditingEndedWhenItWasOn) {
@@ -76,7 +101,8 @@ TEST(Announcements, ClearAllSaysEditingEndedWhenItWasOn) {
     s.window.announcements.clear();
     s.calc.memory.Value3D_Click();
     EXPECT_EQ(s.window.announcements,
-              (std::vector<std::string>{std::string(text::CommentEditingOff)}));
+              (std::vector<std::string>{std::string(text::CommentEditingOff),
+                                        std::string(text::MemoriesCleared)}));
 }
 
 TEST(Announcements, StartUpSaysTheMaximumSizeOnce) {

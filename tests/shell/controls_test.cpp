@@ -127,10 +127,11 @@ TEST(KeyHints, NameTheKeysInJapanese) {
         {{Control::M, 6}, "キーボード: Ctrl+Z"},
         {{Control::Command3D, 1}, "キーボード: u"},
         {{Control::Command3D, 4}, "キーボード: x"},
-        {{Control::Picture1}, "キーボード: なし"},
-        {{Control::Image1}, "キーボード: なし"},
-        {{Control::Value3D}, "キーボード: なし"},
-        {{Control::Comment3D}, "キーボード: なし"},
+        {{Control::Picture1}, "キーボード: Ctrl+Insert"},
+        {{Control::Image1}, "キーボード: Shift+Insert"},
+        {{Control::Value3D}, "キーボード: Ctrl+Shift+Delete"},
+        {{Control::Comment3D}, "キーボード: F2"},
+        {{Control::HelpMenu}, "キーボード: F1"},
         {{Control::Number, 7}, "キーボード: 7"},
         {{Control::Number, 12}, "キーボード: C"},
         {{Control::Operator, 0}, "キーボード: /"},
@@ -184,19 +185,48 @@ TEST(KeyHints, FollowTheOperatorCaptionsTheWindowShows) {
 }
 
 TEST(Keys, EachCodeHasOneActionAndNamesAControlThatHasAClick) {
-    std::set<std::int16_t> codes;
+    std::set<std::pair<std::int16_t, std::int16_t>> characters, keys_down;
     for (const Key& key : Keys()) {
-        EXPECT_TRUE(codes.insert(key.code).second) << KeyName(key.code) << " twice";
+        auto& seen = key.kind == KeyKind::Character ? characters : keys_down;
+        EXPECT_TRUE(seen.insert({key.code, key.shift}).second) << KeyName(key) << " twice";
         if (key.action == KeyAction::Click || key.action == KeyAction::Select) {
-            EXPECT_NE(WireOf(key.control.control, Event::Click), nullptr) << KeyName(key.code);
+            EXPECT_NE(WireOf(key.control.control, Event::Click), nullptr) << KeyName(key);
         }
-        EXPECT_EQ(KeyOf(key.code), &key);
+        if (key.kind == KeyKind::Character) {
+            EXPECT_EQ(KeyOf(key.code), &key);
+            EXPECT_EQ(key.shift, 0) << KeyName(key);
+        } else {
+            EXPECT_EQ(KeyDownOf(key.code, key.shift), &key);
+        }
     }
     const std::pair<std::int16_t, const char*> names[] = {
         {1, "Ctrl+A"}, {8, "BackSpace"}, {13, "Enter"}, {27, "Esc"},     {26, "Ctrl+Z"},
         {'u', "u"},    {'*', "*"},       {9, "Ctrl+I"}, {127, "U+007F"}, {0x3042, "U+3042"},
     };
     for (const auto& [code, name] : names) EXPECT_EQ(KeyName(code), name);
+    const std::pair<const Key*, const char*> keys_down_named[] = {
+        {KeyDownOf(kKeyF1, 0), "F1"},
+        {KeyDownOf(kKeyF2, 0), "F2"},
+        {KeyDownOf(kKeyInsert, kCtrlKey), "Ctrl+Insert"},
+        {KeyDownOf(kKeyInsert, kShiftKey), "Shift+Insert"},
+        {KeyDownOf(kKeyDelete, kCtrlKey | kShiftKey), "Ctrl+Shift+Delete"},
+    };
+    for (const auto& [key, name] : keys_down_named) {
+        ASSERT_NE(key, nullptr) << name;
+        EXPECT_EQ(KeyName(*key), name);
+    }
+    // Only exactly these shift keys: the same key with others held does nothing.
+    for (const auto& [code, shift] : std::vector<std::pair<std::int16_t, std::int16_t>>{
+             {kKeyF1, kShiftKey},
+             {kKeyF2, kCtrlKey},
+             {kKeyInsert, 0},
+             {kKeyInsert, kCtrlKey | kShiftKey},
+             {kKeyDelete, 0},
+             {kKeyDelete, kCtrlKey},
+             {kKeyDelete, kShiftKey},
+             {kKeyDelete, kCtrlKey | kShiftKey | kAltKey}}) {
+        EXPECT_EQ(KeyDownOf(code, shift), nullptr) << code << " with " << shift;
+    }
 }
 
 // Typing each key a hint names does exactly what a click on its control does, from every
@@ -204,14 +234,20 @@ TEST(Keys, EachCodeHasOneActionAndNamesAControlThatHasAClick) {
 // no control stands for.
 TEST(KeyHints, NameExactlyTheKeysThatDoWhatAClickDoes) {
     std::map<std::int16_t, ControlId> hinted;
+    std::vector<std::pair<const Key*, ControlId>> hinted_down;
     const FakeWindow window;
     for (const ControlId& id : AllControls()) {
-        for (std::int16_t code : KeysOf(id, window)) {
-            EXPECT_EQ(hinted.count(code), 0u) << KeyName(code) << " hinted twice";
-            hinted.emplace(code, id);
+        for (const Key* key : KeysOf(id, window)) {
+            if (key->kind == KeyKind::KeyDown) {
+                hinted_down.emplace_back(key, id);
+                continue;
+            }
+            EXPECT_EQ(hinted.count(key->code), 0u) << KeyName(*key) << " hinted twice";
+            hinted.emplace(key->code, id);
         }
     }
-    EXPECT_EQ(hinted.size() + 1, Keys().size()) << "every key but Backspace is hinted";
+    EXPECT_EQ(hinted.size() + hinted_down.size() + 1, Keys().size())
+        << "every key but Backspace is hinted";
     EXPECT_EQ(hinted.count(8), 0u);
 
     std::vector<std::int16_t> codes;
@@ -236,6 +272,31 @@ TEST(KeyHints, NameExactlyTheKeysThatDoWhatAClickDoes) {
             } else if (code != 8) {
                 EXPECT_TRUE(outcome == nothing) << probe.name << ": code " << code << "\n"
                                                 << Difference(outcome, nothing);
+            }
+        }
+        // Each key without a character, as key-down gets it, does what a click does; every other
+        // key code with any shift keys does nothing.
+        for (const auto& [key, id] : hinted_down) {
+            Session typed;
+            Prepare(typed, probe);
+            std::int16_t key_code = key->code;
+            typed.calc.Form_KeyDown(key_code, key->shift);
+            EXPECT_EQ(key_code, 0);
+            const Outcome clicked = ExpectedOutcome(probe, {id, Event::Click});
+            EXPECT_TRUE(OutcomeOf(typed) == clicked) << probe.name << ": " << KeyName(*key)
+                                                     << " vs a click on " << ControlName(id) << "\n"
+                                                     << Difference(OutcomeOf(typed), clicked);
+        }
+        for (int code = 0; code < 256; ++code) {
+            for (std::int16_t shift = 0; shift < 8; ++shift) {
+                if (KeyDownOf(static_cast<std::int16_t>(code), shift) != nullptr) continue;
+                Session typed;
+                Prepare(typed, probe);
+                std::int16_t key_code = static_cast<std::int16_t>(code);
+                typed.calc.Form_KeyDown(key_code, shift);
+                EXPECT_TRUE(OutcomeOf(typed) == nothing)
+                    << probe.name << ": key down " << code << " with " << shift << "\n"
+                    << Difference(OutcomeOf(typed), nothing);
             }
         }
     }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "shell/controls.h"
 
 #include "support/session.h"
 
@@ -92,6 +95,63 @@ TEST(Keyboard, OperatorsAreFoundByTheirCaptions) {
     EXPECT_EQ(s.readout(), "42.");
     s.type("<Ctrl+A>6+7=");
     EXPECT_EQ(s.readout(), "13.");
+}
+
+TEST(Keyboard, KeysWithoutACharacterReachTheMouseOnlyControls) {
+    Session s;
+    s.window.clipboard = "7";
+    s.type("12<Ctrl+U><Ctrl+Insert>");
+    EXPECT_EQ(s.window.clipboard, "12");
+    s.window.clipboard = "345";
+    s.type("<Shift+Insert>");
+    EXPECT_EQ(s.readout(), "345.");
+    s.window.clipboard = "3,4";
+    s.type("<Shift+Insert>");
+    ASSERT_EQ(s.window.messages.size(), 1u);
+    EXPECT_EQ(s.window.messages[0].text, "数字異常です。");
+    EXPECT_EQ(s.readout(), "345.");
+    s.type("<F1>");
+    EXPECT_EQ(s.window.help_requests, (std::vector<std::string>{"3:/opt/tabulo/TBL.HLP"}));
+    s.type("<Ctrl+Shift+Delete>");
+    EXPECT_EQ(s.window.labels[1], "0.");
+    s.type("<F2>");
+    EXPECT_EQ(s.calc.memory.CommentState, "0N");
+    EXPECT_FALSE(s.window.key_preview);
+}
+
+TEST(Keyboard, KeysWithoutACharacterWorkWhileCommentsAreEdited) {
+    Session s;
+    s.type("12<Ctrl+U><F2>");
+    ASSERT_EQ(s.calc.memory.CommentState, "0N");
+    s.window.SetCommentText(1, "note");
+
+    // A focused comment box keeps its clipboard keys; elsewhere they are the icons'.
+    s.window.clipboard = "99";
+    EXPECT_FALSE(s.calc.CommandKey(kKeyInsert, kCtrlKey, true));
+    EXPECT_FALSE(s.calc.CommandKey(kKeyInsert, kShiftKey, true));
+    EXPECT_EQ(s.window.clipboard, "99");
+    EXPECT_EQ(s.readout(), "12.");
+    EXPECT_TRUE(s.calc.CommandKey(kKeyInsert, kShiftKey, false));
+    EXPECT_EQ(s.readout(), "99.");
+    EXPECT_TRUE(s.calc.CommandKey(kKeyInsert, kCtrlKey, false));
+    EXPECT_EQ(s.window.clipboard, "99");
+
+    // The characters belong to the box, and so does every other key without an action.
+    EXPECT_FALSE(s.calc.CommandKey('A', kShiftKey, true));
+    EXPECT_FALSE(s.calc.CommandKey(kKeyDelete, 0, true));
+    EXPECT_FALSE(s.calc.CommandKey(kKeyDelete, kCtrlKey, true));
+
+    EXPECT_TRUE(s.calc.CommandKey(kKeyF1, 0, true));
+    EXPECT_EQ(s.window.help_requests.size(), 1u);
+    EXPECT_TRUE(s.calc.CommandKey(kKeyDelete, kCtrlKey | kShiftKey, true));
+    EXPECT_EQ(s.window.labels[1], "0.");
+    EXPECT_EQ(s.window.comment_texts[0], "");
+    EXPECT_EQ(s.calc.memory.CommentState, "OFF") << "clearing all ends editing";
+    EXPECT_TRUE(s.calc.CommandKey(kKeyF2, 0, true));
+    EXPECT_EQ(s.calc.memory.CommentState, "0N");
+    EXPECT_TRUE(s.calc.CommandKey(kKeyF2, 0, false));
+    EXPECT_EQ(s.calc.memory.CommentState, "OFF");
+    EXPECT_TRUE(s.window.key_preview);
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ void FakeWindow::Announce(std::string_view text) {
     if (recording) announcements.emplace_back(text);
 }
 
+void FakeWindow::AnnounceNumber(std::string_view readout) {
+    if (recording) announcements.emplace_back(readout);
+}
+
 void FakeWindow::ClearRecord() {
     focus_moves = 0;
     messages.clear();

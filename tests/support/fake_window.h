@@ -47,6 +47,7 @@ public:
     void ShowAbout() override;
     void EndProgram() override;
     void Announce(std::string_view text) override;
+    void AnnounceNumber(std::string_view readout) override;
 
     // The window as it stands. Labels are Readout, Memory1..Memory6.
     std::array<std::string, 7> labels;

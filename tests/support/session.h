@@ -25,9 +25,11 @@ public:
 
     void press(std::string_view keys);
 
-    // Characters typed through the keyboard dispatch (key-down, then the character): printable
-    // characters as they stand, <BS>, <Esc>, <Enter>, <Tab>, <Ctrl+A>..<Ctrl+Z>, and any other
-    // character code in hexadecimal as <U+3042>.
+    // Keys typed through the keyboard dispatch (key-down, then the character): printable
+    // characters as they stand, <BS>, <Esc>, <Enter>, <Tab>, <Ctrl+A>..<Ctrl+Z>, any other
+    // character code in hexadecimal as <U+3042>, and the keys without a character <F1>, <F2>,
+    // <Ctrl+Insert>, <Shift+Insert>, <Ctrl+Shift+Delete> (and, doing nothing, <Insert>,
+    // <Ctrl+Delete>, <Shift+F2>).
     void type(std::string_view keys);
 
     std::string readout() const { return window.labels[0]; }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology learns from the real main window, on the offscreen platform (which
-// delivers no accessibility events; scripts/a11y-tree checks those on the real bus): what the
-// focused "=" key says after each key, the number labels' texts, the comment boxes' state,
-// the controls a size cuts off, and the names that must differ.
+// delivers no accessibility events; scripts/a11y-tree and the Orca test check those on the real
+// bus): what the notification says after each key, the number labels' texts, the comment boxes'
+// state, the controls a size cuts off, and the names that must differ.
 #include <QAccessible>
 #include <QLocale>
 #include <QtTest>
@@ -36,13 +36,24 @@ class A11yTest : public QObject, public WindowFixture {
 
 private:
     QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
+    QList<QWidget*> notices() { return c().canvas->findChildren<QWidget*>("Notice"); }
+    // What the notification that shows says.
+    QString noticeSays() {
+        for (QWidget* n : notices()) {
+            if (n->isVisible()) return of(n)->text(QAccessible::Name);
+        }
+        return {};
+    }
     QString equalsSays() { return of(c().Operator[4])->text(QAccessible::Description); }
 
 private slots:
-    void init() { QVERIFY(openWindow()); }
+    void init() {
+        QVERIFY(openWindow());
+        QTRY_COMPARE(noticeSays(), QString("0."));  // what the window opens with
+    }
     void cleanup() { w.reset(); }
 
-    void theEqualsKeySaysWhatEachKeyDid_data() {
+    void theNotificationSaysWhatEachKeyDid_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("said");
         QTest::newRow("a result") << "12+3="
@@ -54,7 +65,11 @@ private slots:
         QTest::newRow("recall, with the new display") << "15^u^au"
                                                       << "メモリ1を呼び出しました 15.";
         QTest::newRow("recall of the shown number") << "15^uu"
-                                                    << "メモリ1を呼び出しました";
+                                                    << "メモリ1を呼び出しました 15.";
+        QTest::newRow("a result equal to the display") << "4/2="
+                                                       << "2.";
+        QTest::newRow("equals again") << "2+3=="
+                                      << "5.";
         QTest::newRow("to hexadecimal, with the new display") << "15h"
                                                               << "16進モード F.";
         QTest::newRow("back to decimal") << "hFd"
@@ -64,27 +79,53 @@ private slots:
         QTest::newRow("the menu bar") << "^b"
                                       << "メニューバー非表示";
     }
-    void theEqualsKeySaysWhatEachKeyDid() {
+    void theNotificationSaysWhatEachKeyDid() {
         QFETCH(QString, keys);
         QFETCH(QString, said);
         Type(c().Operator[4], keys);
-        QTRY_COMPARE(equalsSays(), said);
+        QTRY_COMPARE(noticeSays(), said);
         QCOMPARE(QApplication::focusWidget(), c().Operator[4]);
+        // The "=" key keeps its own description; announcements do not live in it.
+        QCOMPARE(equalsSays(), QString("イコール"));
     }
 
-    void anUnchangedDisplayLeavesWhatWasSaid() {
-        Type(c().Operator[4], "12");
-        QTRY_COMPARE(equalsSays(), QString("12."));
-        Type(c().Operator[4], "+");  // the display keeps "12."
-        QCOMPARE(equalsSays(), QString("12."));
+    // Each announcement shows a notification afresh, the same text again included, and they lie
+    // in a status bar, which takes neither room nor the focus.
+    void everyAnnouncementShowsANotificationAgain() {
+        QCOMPARE(notices().size(), 2);
+        for (QWidget* n : notices()) {
+            QCOMPARE(of(n)->role(), QAccessible::Notification);
+            QCOMPARE(of(n->parentWidget())->role(), QAccessible::StatusBar);
+            QCOMPARE(n->focusPolicy(), Qt::NoFocus);
+            QVERIFY(n->size().isEmpty());
+        }
+        Type(c().Operator[4], "2=");
+        QTRY_COMPARE(noticeSays(), QString("2."));
+        struct Watch : QObject {
+            int shown = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Show) ++shown;
+                return false;
+            }
+        } watch;
+        for (QWidget* n : notices()) n->installEventFilter(&watch);
+        Type(c().Operator[4], "=");
+        QTRY_COMPARE(watch.shown, 1);
+        QCOMPARE(noticeSays(), QString("2."));
+        Type(c().Operator[4], "=");
+        QTRY_COMPARE(watch.shown, 2);
+        for (QWidget* n : notices()) n->removeEventFilter(&watch);
+        int visible = 0;
+        for (QWidget* n : notices()) visible += n->isVisible() ? 1 : 0;
+        QCOMPARE(visible, 1);
     }
 
     void nothingIsSaidBeforeTheWindowIsShown() {
         MainWindow hidden;
         QCoreApplication::processEvents();
-        QCOMPARE(QAccessible::queryAccessibleInterface(hidden.controls().Operator[4])
-                     ->text(QAccessible::Description),
-                 QString("イコール"));
+        const auto notices = hidden.controls().canvas->findChildren<QWidget*>("Notice");
+        QCOMPARE(notices.size(), 2);
+        for (QWidget* n : notices) QVERIFY(!n->isVisibleTo(&hidden));
     }
 
     void numberLabelsOfferTheirTextOnly() {
@@ -148,11 +189,27 @@ private slots:
             QTest::mouseClick(c().Comment3D, Qt::LeftButton);
             QCoreApplication::processEvents();
         }
-        QTRY_COMPARE(equalsSays(), QString("コメント編集オン"));  // the last click: on again
+        QTRY_COMPARE(noticeSays(), QString("コメント編集オン"));  // the last click: on again
         c().Text[0]->setText("税込");
         QCOMPARE(of(c().Text[0])->textInterface()->text(0, 2), QString("税込"));
         QTest::mouseClick(c().Value3D, Qt::LeftButton);  // clear-all ends editing too
         QVERIFY(of(c().Text[0])->state().readOnly);
+    }
+
+    // Tab into a box selects nothing, so assistive technology hears of the focus first.
+    void tabIntoACommentBoxSelectsNothing() {
+        QTest::mouseClick(c().Comment3D, Qt::LeftButton);
+        c().Text[0]->setText("税込");
+        c().Text[1]->setText("送料");
+        c().Text[0]->setFocus(Qt::TabFocusReason);
+        QVERIFY(c().Text[0]->hasFocus());
+        QVERIFY(!c().Text[0]->hasSelectedText());
+        QTest::keyClick(c().Text[0], Qt::Key_Tab);
+        QVERIFY(c().Text[1]->hasFocus());
+        QVERIFY(!c().Text[1]->hasSelectedText());
+        QTest::keyClick(c().Text[1], Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(c().Text[0]->hasFocus());
+        QVERIFY(!c().Text[0]->hasSelectedText());
     }
 
     void whatASizeCutsOffIsNotShowing_data() {
@@ -204,7 +261,7 @@ private slots:
         QVERIFY(seven->actionNames().contains(QAccessibleActionInterface::pressAction()));
         seven->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(c().Readout->text(), QString("7."));
-        QTRY_COMPARE(equalsSays(), QString("7."));
+        QTRY_COMPARE(noticeSays(), QString("7."));
     }
 };
 

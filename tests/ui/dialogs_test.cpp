@@ -378,8 +378,8 @@ private slots:
         QVERIFY(!hint.isEmpty());
         QVERIFY2(HasKana(hint), qPrintable(hint));
         QCOMPARE(hint, QString::fromStdString(KeyHint(id, w->ops())));
-        for (std::int16_t code : KeysOf(id, w->ops())) {
-            QVERIFY2(hint.contains(QString::fromStdString(KeyName(code))), qPrintable(hint));
+        for (const Key* key : KeysOf(id, w->ops())) {
+            QVERIFY2(hint.contains(QString::fromStdString(KeyName(*key))), qPrintable(hint));
         }
         // The keys named are those of the caption shown: "=" is reached by = and Enter.
         if (id.control == Control::Operator) {

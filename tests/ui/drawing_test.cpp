@@ -418,16 +418,17 @@ private slots:
     }
 
     // The menus, the menu bar's items and the menus' items, as assistive technology reads them:
-    // both markers gone ("ｻｲｽﾞ(Sｻ)"), as items of their menu, and pressed as the menu would.
+    // the access-key parenthesis gone and the kana full-width ("サイズ"), as items of their menu,
+    // with the calculator's key as their shortcut, and pressed as the menu would.
     void menusNamedWithoutMarkers() {
         QAccessibleInterface* size = QAccessible::queryAccessibleInterface(c().TopMenuSize);
         QVERIFY(size);
-        QCOMPARE(size->text(QAccessible::Name), QString::fromUtf8("ｻｲｽﾞ(Sｻ)"));
+        QCOMPARE(size->text(QAccessible::Name), QString::fromUtf8("サイズ"));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->childCount(), 2);
-        QCOMPARE(bar->child(0)->text(QAccessible::Name), QString::fromUtf8("ｻｲｽﾞ(Sｻ)"));
-        QCOMPARE(bar->child(1)->text(QAccessible::Name), QString::fromUtf8("ﾍﾙﾌﾟ(Hﾍ)"));
+        QCOMPARE(bar->child(0)->text(QAccessible::Name), QString::fromUtf8("サイズ"));
+        QCOMPARE(bar->child(1)->text(QAccessible::Name), QString::fromUtf8("ヘルプ"));
         QCOMPARE(bar->child(0)->role(), QAccessible::MenuItem);
         QCOMPARE(bar->child(0)->parent()->object(), static_cast<QObject*>(w->menuBar()));
         for (QMenu* m : {c().TopMenuSize, c().TopMenuHelp}) {
@@ -436,14 +437,27 @@ private slots:
             for (int i = 0; i < menu->childCount(); ++i) {
                 QAccessibleInterface* item = menu->child(i);
                 const QString name = item->text(QAccessible::Name);
-                QVERIFY2(!name.contains('&'), qPrintable(name));
+                QVERIFY2(!name.contains('&') && !name.contains('(') && !name.contains("..."),
+                         qPrintable(name));
                 QCOMPARE(item->object(), static_cast<QObject*>(m->actions().at(i)));
                 QCOMPARE(menu->indexOfChild(item), i);
                 QCOMPARE(item->parent()->object(), static_cast<QObject*>(m));
             }
         }
         QAccessibleInterface* comment = QAccessible::queryAccessibleInterface(c().CommentMenu);
-        QCOMPARE(comment->text(QAccessible::Name), QString::fromUtf8("ｺﾒﾝﾄ削除ｻｲｽﾞ(Kｺ)"));
+        QCOMPARE(comment->text(QAccessible::Name), QString::fromUtf8("コメント削除サイズ"));
+        QCOMPARE(comment->text(QAccessible::Accelerator), QString("Ctrl+K"));
+        QCOMPARE(comment->actionInterface()->keyBindingsForAction(
+                     QAccessibleActionInterface::pressAction()),
+                 (QStringList{QString(), QString(), "Ctrl+K"}));
+        QAccessibleInterface* contents = QAccessible::queryAccessibleInterface(c().HelpMenu);
+        QCOMPARE(contents->text(QAccessible::Name), QString::fromUtf8("目次"));
+        QCOMPARE(contents->text(QAccessible::Accelerator), QString("F1"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(c().EndMenu2)->text(QAccessible::Accelerator),
+            QString());
+        // What the screen shows stays as it is.
+        QCOMPARE(c().CommentMenu->text(), QString::fromUtf8("ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)"));
         QVERIFY(comment->state().checkable);
         QVERIFY(!comment->state().checked);
         comment->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

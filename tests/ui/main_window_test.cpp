@@ -266,6 +266,43 @@ private slots:
         QCOMPARE(readout(), QString("9."));
     }
 
+    // The keys of the mouse-only controls work through the window in both editing states; a
+    // focused comment box keeps its clipboard keys while it is edited, and Tab goes on to the
+    // next box.
+    void keysWithoutACharacterInBothEditingStates() {
+        QTest::keyClicks(c().Operator[4], "12");
+        QTest::keyClick(c().Operator[4], Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12"));
+        QTest::keyClick(c().Operator[4], Qt::Key_F2);
+        QVERIFY(!w->ops().keyPreview());
+        QLineEdit* box = c().Text[0];
+        box->setFocus();
+        QTest::keyClicks(box, "note");
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("note"));
+        QGuiApplication::clipboard()->setText("34");
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(box->text(), QString("note34"));
+        QCOMPARE(readout(), QString("12."));
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(c().Text[1]->hasFocus());
+        QTest::keyClick(c().Text[1], Qt::Key_F2);
+        QVERIFY(w->ops().keyPreview());
+        QTest::keyClick(c().Operator[4], Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(readout(), QString("34."));
+        QTest::keyClick(c().Operator[4], Qt::Key_F2);
+        c().Text[2]->setFocus();
+        QTest::keyClick(c().Text[2], Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->text(), QString());
+        QVERIFY(w->ops().keyPreview());
+        QTest::keyClick(c().Operator[4], Qt::Key_F1);
+        QVERIFY(w->ops().helpViewer() != nullptr);
+        QTRY_VERIFY(w->ops().helpViewer()->isVisible());
+        w->ops().helpViewer()->close();
+    }
+
     void altKeysDoNothingButOpenMenus() {
         QTest::keyClicks(c().Operator[4], "12+3");
         QTest::keyClick(c().Operator[4], Qt::Key_Space, Qt::AltModifier);
@@ -618,10 +655,14 @@ private slots:
     }
 
     void assistiveTechnologySeesEveryControl() {
-        // Every control has a name.
+        // Every control has a name; the notification where announcements show is no control.
         for (QWidget* child : c().canvas->findChildren<QWidget*>()) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
-            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
+            QVERIFY2(a, qPrintable(child->objectName()));
+            if (a->role() == QAccessible::Notification || a->role() == QAccessible::StatusBar) {
+                continue;
+            }
+            QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
         }
 
         QAccessibleInterface* display = QAccessible::queryAccessibleInterface(c().Readout);

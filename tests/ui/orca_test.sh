@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a real screen reader says: Orca, with speech-dispatcher writing each utterance to a file
+# instead of a synthesizer, under openbox on an Xvfb of its own, speaks the window opening,
+# results, stores, a mouse click, the menus, comment editing and the clipboard keys. What
+# reaches the synthesizer is checked; Orca's own log ("SPEECH OUTPUT:" lines of its
+# --debug-file) is printed at the end.
+#   orca_test.sh TABULO           checks, and prints what was said at each step
+# Orca refuses to start while another Orca of the same user runs, so it gets a process namespace
+# of its own (where it sees no other Orca), a home, a runtime folder and a session bus.
+set -euo pipefail
+# The helpers run through `said` and `wait_until`, which shellcheck does not follow.
+# shellcheck disable=SC2317
+
+tabulo=$(realpath "$1")
+export tabulo
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+
+for tool in orca speech-dispatcher Xvfb openbox dbus-run-session xdotool xprop xclip unshare; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+if [ ! -x /usr/libexec/at-spi-bus-launcher ] || [ ! -x /usr/lib/speech-dispatcher-modules/sd_generic ]; then
+  echo "SKIP: at-spi-bus-launcher or the generic speech-dispatcher module is not installed"
+  exit 77
+fi
+
+# Stage 1: an X server of its own. It runs outside the process namespace below, where the lock
+# files of other X servers would name processes it cannot see and so seem stale.
+run_in_xvfb 1024x768x24 "$@"
+# Stage 2: a process namespace of its own, whose processes all end with it.
+if [ -z "${TABULO_ORCA_NS:-}" ]; then
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(--user --map-root-user)
+  TABULO_ORCA_NS=1 exec unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@"
+fi
+# Stage 3: a home, a runtime folder and a session bus of its own, in one locale whatever the
+# caller's, so that Orca's own words are known.
+if [ -z "${TABULO_ORCA_BUS:-}" ]; then
+  session=$(mktemp -d)
+  # TABULO_ORCA_KEEP=1 keeps Orca's log and the rest of the session for a look afterwards.
+  if [ -n "${TABULO_ORCA_KEEP:-}" ]; then
+    echo "session kept in $session"
+  else
+    trap 'rm -rf "$session"' EXIT
+  fi
+  mkdir -p "$session/home" "$session/run"
+  chmod 700 "$session/run"
+  status=0
+  env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u SPEECHD_ADDRESS -u LANGUAGE \
+    LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$session/home" XDG_RUNTIME_DIR="$session/run" \
+    XDG_CONFIG_HOME="$session/home/.config" XDG_DATA_HOME="$session/home/.local/share" \
+    XDG_CACHE_HOME="$session/home/.cache" TABULO_ORCA_BUS=1 TABULO_SESSION="$session" \
+    dbus-run-session -- "$0" "$@" || status=$?
+  exit "$status"
+fi
+
+dir=$TABULO_SESSION
+log=$dir/orca.log
+spoken=$dir/spoken
+
+# speech-dispatcher, started by Orca's client, with one output module that appends each text it
+# is given to a file.
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+LanguageDefaultModule "ja" "file"
+AudioOutputMethod "libao"
+EOF
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "ja" "ja" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "ja" "MALE1" "ja"
+EOF
+: >"$spoken"
+
+openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+wait_until 20 "openbox to manage the screen" wm_running || exit 1
+
+# Orca's laptop layout: its own key is Caps Lock, so Insert reaches the window as for a user of
+# that layout (in the desktop layout Insert is Orca's key, and Ctrl+Insert and Shift+Insert pass
+# only after Orca's pass-through command).
+mkdir -p "$XDG_DATA_HOME/orca"
+cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<SETTINGS
+{"general": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
+ "profiles": {"default": {"profile": ["Default", "default"],
+   "keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]}},
+ "pronunciations": {}, "keybindings": {}}
+SETTINGS
+orca --debug-file="$log" >"$dir/orca.out" 2>&1 &
+orca_pid=$!
+# What reached the synthesizer, one utterance a line, from line FROM on. Orca's own log is
+# written in chunks, the synthesizer's file at once.
+said_from() {  # FROM
+  tail -n +"$1" "$spoken" | sed -e 's/ *$//'
+}
+lines() { wc -l <"$spoken"; }
+# Whether what was said from line FROM on, joined by " / ", matches REGEX.
+said_matches() {  # FROM REGEX
+  said_from "$1" | paste -sd/ - | sed 's|/| / |g' | grep -q -E -- "$2"
+}
+ready() { said_matches 1 'Screen reader on'; }
+if ! wait_until 30 "Orca to start" ready; then
+  cat "$dir/orca.out"
+  exit 1
+fi
+
+# One step: runs a command, waits up to 10 s for Orca to say what matches REGEX, and prints
+# what it said from the command on.
+step=0
+mark=1
+said() {  # NAME REGEX COMMAND...
+  local name=$1 regex=$2
+  shift 2
+  step=$((step + 1))
+  mark=$(($(lines) + 1))
+  "$@"
+  if ! wait_until 10 "Orca to say /$regex/ at $name" said_matches "$mark" "$regex"; then
+    fail "$name: Orca did not say /$regex/"
+  fi
+  echo "--- $step. $name"
+  said_from "$mark" | sed 's/^/    /'
+}
+# Waits until Orca's log has been still for a moment, so a step's late words stay in it.
+settle() {
+  local before
+  before=$(lines)
+  sleep 0.3  # nothing tells when Orca has finished with an event; its log stops growing
+  until [ "$(lines)" = "$before" ]; do
+    before=$(lines)
+    sleep 0.3
+  done
+}
+keys() { xdotool key --delay 120 "$@"; settle; }
+type_keys() { xdotool type --delay 120 "$1"; settle; }
+
+# shellcheck disable=SC2016  # expanded by the step's eval
+said "the window opening" '(^| / )0\.( / |$)' eval 'start_calculator "$tabulo"; settle'
+# The digit 2 shows "2." and so does the result, unchanged: it is said twice. (Key echo and
+# what the window says may interleave on a loaded machine; the order is not checked.)
+said "4/2=" '(^| / )2\.( / .*)? / 2\.( / |$)' type_keys "4/2="
+said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
+said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
+said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
+said "Alt+S and an item" 'ミニサイズ Ctrl\+L' keys alt+s Down
+# Back on "=", which says its own description, not the last announcement.
+said "Esc out of the menu" '= push button\.? / イコール' keys Escape Escape
+said "F2" 'コメント編集オン' keys F2
+said "Tab from one comment box into the next" 'メモリ2のコメント' eval 'click 416 53; settle; keys Tab'
+said "F2 again" 'コメント編集オフ' keys F2
+# The clipboard holds a text of xclip's, which the copy must replace. xclip's own output goes
+# nowhere, so that no command waits for it while it serves the clipboard.
+printf 'sentinel' | xclip -selection clipboard -i >/dev/null 2>&1
+wait_until 10 "xclip to own the clipboard" clipboard_holds sentinel
+said "Ctrl+Insert" 'コピーしました 7' keys ctrl+Insert
+clip=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
+[ "$clip" = "7" ] || fail "Ctrl+Insert copied '$clip', not 7"
+printf 'abc' >"$dir/refused"
+xclip -selection clipboard -i "$dir/refused" >/dev/null 2>&1
+wait_until 10 "xclip to own the clipboard" clipboard_holds abc
+said "Shift+Insert of a refused text" '数字異常です' keys shift+Insert
+box=$(message_box "$wid" 10)
+if [ -n "$box" ]; then close_box "$box" "$wid"; else fail "no message box after Shift+Insert"; fi
+
+kill "$pid" 2>/dev/null || true
+kill -TERM "$orca_pid" 2>/dev/null || true
+wait "$orca_pid" 2>/dev/null || true
+echo "--- what Orca said, by its log"
+grep -a "SPEECH OUTPUT: '" "$log" | sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' ?\{.*\}\$//" \
+  -e "s/'\$//" -e 's/^/    /' || true
+exit $((failures > 0))
