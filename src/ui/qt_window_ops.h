@@ -4,9 +4,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <functional>
 
 #include "engine/window_ops.h"
+
+class QInputMethodEvent;
+class QWidget;
 
 namespace tabulo::ui {
 
@@ -46,7 +50,19 @@ public:
     void Announce(std::string_view text) override;
     void AnnounceNumber(std::string_view readout) override;
 
+    // Key preview: who takes the keys, the calculator (on) or the comment boxes. It is set only
+    // here, and switching it decides what becomes of an input method's composition; the key
+    // preview filter asks, and tells what the input method does meanwhile.
     bool keyPreview() const { return key_preview_; }
+    // An input-method event that goes to a control while the comments are being edited.
+    void InputMethodWhileEditing(QWidget* target, const QInputMethodEvent& event);
+    // The focus is about to leave a control; Qt has just committed an open composition in it.
+    void FocusLeaving(QWidget* control);
+    // What an input method commits while key preview is on: true if it is the input method's
+    // late second sending of a composition that already went into its box, which is dropped.
+    bool DropsRepeat(const QString& commit);
+    // A key typed while key preview is on: no repeat comes after it.
+    void KeyTyped() { repeat_.clear(); }
     std::int16_t outerWidth() const { return outer_width_; }
     // The help viewer and the About window, once they exist.
     HelpViewer* helpViewer() const;
@@ -64,6 +80,19 @@ private:
     std::int16_t outer_width_ = 0;
     std::int16_t outer_height_ = 0;
     bool key_preview_ = true;
+    // While the comments are edited: the box an input method composes in, and what it shows.
+    QPointer<QWidget> composing_in_;
+    QString composition_;
+    // The last composition a commit ended, while the event loop has not yet turned since: Qt
+    // commits an open composition itself, in the same call, just before a focus move.
+    QPointer<QWidget> ended_in_;
+    QString ended_;
+    int ended_turn_ = 0;
+    // What Qt committed as the focus left a box; the input method may send it again.
+    QString committed_on_focus_move_;
+    // Decided when key preview goes on: the composition that went into its box (or was dropped)
+    // and that the input method may still send again. Dropped once; a key typed ends it.
+    QString repeat_;
     QPointer<HelpViewer> help_;
     QPointer<AboutWindow> about_;
 };

@@ -188,6 +188,45 @@ private slots:
         QCOMPARE(box->text(), in_box);
     }
 
+    void commitIntoABoxLeavesNothingToDropAfterEditing_data() {
+        QTest::addColumn<bool>("focusMoves");  // "Comment" clicked, or pressed without focus
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("kanji; click") << true << "かんじ"
+                                      << "漢字";
+        QTest::newRow("kanji; pressed") << false << "かんじ"
+                                        << "漢字";
+        QTest::newRow("the digit typed next; click") << true << "7"
+                                                     << "7";
+    }
+    void commitIntoABoxLeavesNothingToDropAfterEditing() {
+        // The input method committed what it composed, so nothing is open when editing is
+        // switched off, and it has nothing to send again: every later commit is typed.
+        QFETCH(bool, focusMoves);
+        QFETCH(QString, composed);
+        QFETCH(QString, committed);
+        QLineEdit* box = c().Text[0];
+        switchEditing();
+        box->setFocus();
+        Preedit(box, composed);
+        Commit(box, committed);
+        QCOMPARE(box->text(), committed);
+        // The input method's commit and the next click arrive as events of their own.
+        QCoreApplication::processEvents();
+        if (focusMoves) {
+            CommitOnFocusMove input_method("");  // it has nothing open to commit
+            switchEditing();
+        } else {
+            c().Comment3D->click();
+        }
+        QVERIFY(w->ops().keyPreview());
+        Commit(c().Operator[4], "7");
+        QCOMPARE(readout(), QString("7."));
+        Commit(c().Operator[4], "8");
+        QCOMPARE(readout(), QString("78."));
+        QCOMPARE(box->text(), committed);
+    }
+
     void commitsWhileEditingIsOffAreTyped_data() {
         QTest::addColumn<int>("target");  // 0: the "=" key, 1: a comment box
         QTest::addColumn<QString>("commit");
