@@ -50,19 +50,21 @@ public:
     void Announce(std::string_view text) override;
     void AnnounceNumber(std::string_view readout) override;
 
-    // Key preview: who takes the keys, the calculator (on) or the comment boxes. It is set only
-    // here, and switching it decides what becomes of an input method's composition; the key
-    // preview filter asks, and tells what the input method does meanwhile.
+    // Key preview: who takes the keys, the calculator (on) or the comment boxes. This is its one
+    // switch, and switching it on decides what becomes of a composition: the key preview filter
+    // asks here, and tells here what the input method does to the controls meanwhile.
     bool keyPreview() const { return key_preview_; }
     // An input-method event that goes to a control while the comments are being edited.
     void InputMethodWhileEditing(QWidget* target, const QInputMethodEvent& event);
-    // The focus is about to leave a control; Qt has just committed an open composition in it.
+    // The focus is about to leave a control. Qt commits a composition still open in a control
+    // just before it says so, in the same call.
     void FocusLeaving(QWidget* control);
     // What an input method commits while key preview is on: true if it is the input method's
     // late second sending of a composition that already went into its box, which is dropped.
     bool DropsRepeat(const QString& commit);
     // A key typed while key preview is on: no repeat comes after it.
     void KeyTyped() { repeat_.clear(); }
+
     std::int16_t outerWidth() const { return outer_width_; }
     // The help viewer and the About window, once they exist.
     HelpViewer* helpViewer() const;
@@ -83,8 +85,8 @@ private:
     // While the comments are edited: the box an input method composes in, and what it shows.
     QPointer<QWidget> composing_in_;
     QString composition_;
-    // The last composition a commit ended, while the event loop has not yet turned since: Qt
-    // commits an open composition itself, in the same call, just before a focus move.
+    // The box of the last composition that a commit ended, and the commit, until the event loop
+    // turns: only a commit that Qt makes as the focus moves is still there when it moves.
     QPointer<QWidget> ended_in_;
     QString ended_;
     int ended_turn_ = 0;
