@@ -109,17 +109,19 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
+    const bool on = owner_.keyPreview();
+    if (type == QEvent::InputMethod && !on) {
+        // The boxes compose as any line edit does, and a key's handlers that switch editing off
+        // or move the focus end a composition in its box.
+        owner_.InputMethodWhileEditing(widget, *static_cast<QInputMethodEvent*>(event));
+        return false;
+    }
     // What a dispatched key's own handlers cause (an input method committing as the focus moves)
     // is no new key. A message box is a window of its own and gets its keys.
     if (dispatching_) return true;
 
-    const bool on = owner_.keyPreview();
     if (type == QEvent::InputMethod) {
         const auto& input = *static_cast<QInputMethodEvent*>(event);
-        if (!on) {  // the boxes compose as any line edit does
-            owner_.InputMethodWhileEditing(widget, input);
-            return false;
-        }
         if (owner_.DropsRepeat(input.commitString())) return true;
         // While editing is off no control takes input-method input: a composition is never
         // drawn, and what an input method commits is typed as characters.

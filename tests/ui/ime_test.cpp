@@ -188,6 +188,25 @@ private slots:
         QCOMPARE(box->text(), in_box);
     }
 
+    void compositionOpenWhenAKeySwitchesEditingOffEndsInItsBox() {
+        // F2 switches editing off from the keyboard, the focus staying in the box: the box itself
+        // sees its composition end, and what the input method sends of it later is dropped.
+        QLineEdit* box = c().Text[0];
+        switchEditing();
+        box->setFocus();
+        Arrivals arrivals(box);
+        Preedit(box, "12+3=");
+        QTest::keyClick(box, Qt::Key_F2);
+        QVERIFY(w->ops().keyPreview());
+        QVERIFY(box->hasFocus());
+        QCOMPARE(arrivals.count, 2);  // the composition, and its end
+        Commit(box, "12+3=");
+        QCOMPARE(readout(), QString("0."));
+        QCOMPARE(box->text(), QString());
+        Commit(box, "7");
+        QCOMPARE(readout(), QString("7."));
+    }
+
     void commitIntoABoxLeavesNothingToDropAfterEditing_data() {
         QTest::addColumn<bool>("focusMoves");  // "Comment" clicked, or pressed without focus
         QTest::addColumn<QString>("composed");
