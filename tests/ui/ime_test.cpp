@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with input-method events as an input method sends them, on the offscreen
 // platform: an input method that commits as the focus moves, a composition left open when
-// comment editing is switched off, commits while editing is off and on, and what the comment
-// boxes answer when an input method asks whether they take its input.
+// comment editing is switched off (by a click, a press, or a key) and its late second commit, a
+// composition the input method committed itself before, commits while editing is off and on, and
+// what the comment boxes answer when an input method asks whether they take its input.
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
