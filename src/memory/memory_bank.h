@@ -29,10 +29,13 @@ public:
     // "Value(AC)": clears all six registers and the comments.
     void Value3D_Click();
 
+    // Start-up: comment editing off. Key preview on and the boxes' window colour are the
+    // window's design, so only the state is set.
+    void Load() { comment_state_ = tag::OFF; }
     // "Comment": comment editing on or off.
     void Comment3D_Click();
-    // "OFF", or "0N" while the comments are being edited.
-    std::string CommentState;
+    // "OFF", or "0N" while the comments are being edited; changed only by the operations here.
+    const std::string& CommentState() const { return comment_state_; }
 
     // The copy icon and the paste icon; a double click explains each.
     void Picture1_Click();
@@ -52,6 +55,7 @@ private:
 
     Engine& engine_;
     WindowOps& window_;
+    std::string comment_state_;
 };
 
 }  // namespace tabulo

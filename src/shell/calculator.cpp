@@ -15,7 +15,7 @@ void Calculator::Form_Load() {
     SuperMiniHeight = 1055;
     MenuBarHeight = 310;
     HelpPath = HelpPathIn(window_.ExecutableFolder());
-    memory.CommentState = tag::OFF;
+    memory.Load();
     GeneralSaizeMenu_Click();
     engine.Cancel_Click();
 }

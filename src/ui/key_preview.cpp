@@ -7,14 +7,15 @@
 #include <QMenuBar>
 
 #include "shell/controls.h"
+#include "ui/qt_window_ops.h"
 
 namespace tabulo::ui {
 
-KeyPreview::KeyPreview(QWidget* window, std::function<bool()> enabled,
+KeyPreview::KeyPreview(QWidget* window, QtWindowOps& owner,
                        std::function<void(const TypedKey&)> dispatch,
                        std::function<bool(const TypedKey&, QWidget*)> command)
     : window_(window),
-      enabled_(std::move(enabled)),
+      owner_(owner),
       dispatch_(std::move(dispatch)),
       command_(std::move(command)) {}
 
@@ -86,16 +87,20 @@ void KeyPreview::Dispatch(const TypedKey& key) {
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod &&
-        type != QEvent::InputMethodQuery) {
+        type != QEvent::InputMethodQuery && type != QEvent::FocusAboutToChange) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != window_) return false;
+    if (type == QEvent::FocusAboutToChange) {
+        owner_.FocusLeaving(widget);
+        return false;
+    }
     if (type == QEvent::InputMethodQuery) {
         // While the calculator has the keys no control takes input-method input: an input method
         // asks before it composes, and a line edit says yes whatever its attribute says.
         auto* query = static_cast<QInputMethodQueryEvent*>(event);
-        if (!enabled_() || !(query->queries() & Qt::ImEnabled)) return false;
+        if (!owner_.keyPreview() || !(query->queries() & Qt::ImEnabled)) return false;
         for (unsigned bit = 0; bit < 32; ++bit) {
             const auto q =
                 static_cast<Qt::InputMethodQuery>(query->queries().toInt() & (1u << bit));
@@ -104,27 +109,20 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
+    const bool on = owner_.keyPreview();
+    if (type == QEvent::InputMethod && !on) {
+        // The boxes compose as any line edit does, and a key's handlers that switch editing off
+        // or move the focus end a composition in its box.
+        owner_.InputMethodWhileEditing(widget, *static_cast<QInputMethodEvent*>(event));
+        return false;
+    }
     // What a dispatched key's own handlers cause (an input method committing as the focus moves)
     // is no new key. A message box is a window of its own and gets its keys.
     if (dispatching_) return true;
 
-    const bool on = enabled_();
-    if (on && !was_on_ && composed_) leftover_ = true;
-    if (!on) leftover_ = false;
-    if (on != was_on_) composed_ = false;
-    was_on_ = on;
-
     if (type == QEvent::InputMethod) {
         const auto& input = *static_cast<QInputMethodEvent*>(event);
-        if (!on) {  // the boxes compose as any line edit does
-            composed_ =
-                composed_ || !input.commitString().isEmpty() || !input.preeditString().isEmpty();
-            return false;
-        }
-        if (leftover_) {
-            if (!input.commitString().isEmpty()) leftover_ = false;
-            return true;
-        }
+        if (owner_.DropsRepeat(input.commitString())) return true;
         // While editing is off no control takes input-method input: a composition is never
         // drawn, and what an input method commits is typed as characters.
         for (char32_t c : input.commitString().toUcs4()) Dispatch({0, 0, CodeOf(c)});
@@ -147,7 +145,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return !(key->key() == Qt::Key_S || key->key() == Qt::Key_H);
     }
     if (type == QEvent::KeyPress) {
-        leftover_ = false;
+        owner_.KeyTyped();
         Dispatch(KeyDown(*key));
     }
     return true;  // no control of the window acts on a key by itself

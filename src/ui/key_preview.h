@@ -24,12 +24,14 @@ struct TypedKey {
     std::optional<std::int16_t> character;
 };
 
+class QtWindowOps;
+
 class KeyPreview : public QObject {
 public:
-    // While `enabled` says key preview is on, `dispatch` gets every key; while it is off,
-    // `command` gets each key down with the widget it is for, and says whether it took it.
-    KeyPreview(QWidget* window, std::function<bool()> enabled,
-               std::function<void(const TypedKey&)> dispatch,
+    // While the window's key preview is on, `dispatch` gets every key; while it is off,
+    // `command` gets each key down with the widget it is for, and says whether it took it. The
+    // window operations own the switch and what it means for an input method; this asks them.
+    KeyPreview(QWidget* window, QtWindowOps& owner, std::function<void(const TypedKey&)> dispatch,
                std::function<bool(const TypedKey&, QWidget*)> command);
 
     // The character code of a key: Ctrl+letter 1..26, Backspace 8, Enter 13, Esc 27, a typed
@@ -50,16 +52,10 @@ private:
     void Dispatch(const TypedKey& key);
 
     QWidget* window_;
-    std::function<bool()> enabled_;
+    QtWindowOps& owner_;
     std::function<void(const TypedKey&)> dispatch_;
     std::function<bool(const TypedKey&, QWidget*)> command_;
     bool dispatching_ = false;
-    bool was_on_ = true;
-    // An input method composed in a box while editing was on.
-    bool composed_ = false;
-    // Editing was switched off after a composition: the input method may still send what it had
-    // composed, which already went into the box. Ends with that commit or the next key.
-    bool leftover_ = false;
 };
 
 }  // namespace tabulo::ui

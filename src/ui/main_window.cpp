@@ -56,7 +56,7 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     ops_.SetKeyPreview(true);
 
     key_preview_ = std::make_unique<KeyPreview>(
-        this, [this] { return ops_.keyPreview(); },
+        this, ops_,
         [this](const TypedKey& key) {
             std::int16_t key_code = key.key_code;
             calc_.Form_KeyDown(key_code, key.shift);

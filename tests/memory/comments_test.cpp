@@ -8,7 +8,7 @@ namespace tabulo {
 namespace {
 
 void ExpectEditing(const Session& s, bool on) {
-    EXPECT_EQ(s.calc.memory.CommentState, on ? "0N" : "OFF");
+    EXPECT_EQ(s.calc.memory.CommentState(), on ? "0N" : "OFF");
     EXPECT_EQ(s.window.key_preview, !on);
     for (BoxColour colour : s.window.comment_colours) {
         EXPECT_EQ(colour, on ? BoxColour::LightYellow : BoxColour::Window);
@@ -40,11 +40,23 @@ TEST(Comments, ClearAllEmptiesThemAndSwitchesEditingOff) {
     }
 }
 
-TEST(Comments, TheToggleTestsForOffOnly) {
-    Session s;
-    s.calc.memory.CommentState = "ON";  // not "OFF", so the toggle switches editing off
-    s.calc.memory.Comment3D_Click();
-    ExpectEditing(s, false);
+TEST(Comments, StartUpSetsOffAndTheToggleTestsForOffOnly) {
+    // Before start-up the state is no tag at all, which is not "OFF": the toggle switches
+    // editing off from it.
+    FakeWindow window;
+    Engine engine(window);
+    MemoryBank unloaded(engine, window);
+    EXPECT_EQ(unloaded.CommentState(), "");
+    unloaded.Comment3D_Click();
+    EXPECT_EQ(unloaded.CommentState(), "OFF");
+    EXPECT_TRUE(window.key_preview);
+
+    MemoryBank loaded(engine, window);
+    loaded.Load();
+    EXPECT_EQ(loaded.CommentState(), "OFF");
+    loaded.Comment3D_Click();
+    EXPECT_EQ(loaded.CommentState(), "0N");
+    EXPECT_FALSE(window.key_preview);
 }
 
 }  // namespace

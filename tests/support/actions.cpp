@@ -106,8 +106,8 @@ std::string BrokenInvariant(const Session& s) {
     } else {
         return "Mode \"" + e.Mode + "\"";
     }
-    const bool editing = s.calc.memory.CommentState == tag::ON;
-    if (!editing && s.calc.memory.CommentState != tag::OFF) return "CommentState unknown";
+    const bool editing = s.calc.memory.CommentState() == tag::ON;
+    if (!editing && s.calc.memory.CommentState() != tag::OFF) return "CommentState unknown";
     if (s.window.key_preview == editing) return "key preview and CommentState disagree";
     for (BoxColour colour : s.window.comment_colours) {
         if ((colour == BoxColour::LightYellow) != editing) return "box colour and CommentState";

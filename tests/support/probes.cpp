@@ -85,7 +85,7 @@ Outcome OutcomeOf(Session& s) {
     o.labels = w.labels;
     o.caption = w.caption;
     o.engine = s.calc.engine.state();
-    o.comment_state = s.calc.memory.CommentState;
+    o.comment_state = s.calc.memory.CommentState();
     o.comment_texts = w.comment_texts;
     o.comment_colours = w.comment_colours;
     o.key_preview = w.key_preview;

@@ -103,7 +103,7 @@ private:
         }
         o.caption = w->windowTitle().toStdString();
         o.engine = w->calculator().engine.state();
-        o.comment_state = w->calculator().memory.CommentState;
+        o.comment_state = w->calculator().memory.CommentState();
         for (std::size_t i = 0; i < 6; ++i) {
             o.comment_texts[i] = c().Text[i]->text().toStdString();
             o.comment_colours[i] = c().Text[i]->palette().color(QPalette::Base) == kLightYellow

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window with input-method events as an input method sends them, on the offscreen
 // platform: an input method that commits as the focus moves, a composition left open when
-// comment editing is switched off, commits while editing is off and on, and what the comment
-// boxes answer when an input method asks whether they take its input.
+// comment editing is switched off (by a click, a press, or a key) and its late second commit, a
+// composition the input method committed itself before, commits while editing is off and on, and
+// what the comment boxes answer when an input method asks whether they take its input.
 #include <QApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
@@ -186,6 +187,64 @@ private slots:
         Commit(c().Operator[4], "8=");
         QCOMPARE(readout(), QString("15."));
         QCOMPARE(box->text(), in_box);
+    }
+
+    void compositionOpenWhenAKeySwitchesEditingOffEndsInItsBox() {
+        // F2 switches editing off from the keyboard, the focus staying in the box: the box itself
+        // sees its composition end, and what the input method sends of it later is dropped.
+        QLineEdit* box = c().Text[0];
+        switchEditing();
+        box->setFocus();
+        Arrivals arrivals(box);
+        Preedit(box, "12+3=");
+        QTest::keyClick(box, Qt::Key_F2);
+        QVERIFY(w->ops().keyPreview());
+        QVERIFY(box->hasFocus());
+        QCOMPARE(arrivals.count, 2);  // the composition, and its end
+        Commit(box, "12+3=");
+        QCOMPARE(readout(), QString("0."));
+        QCOMPARE(box->text(), QString());
+        Commit(box, "7");
+        QCOMPARE(readout(), QString("7."));
+    }
+
+    void commitIntoABoxLeavesNothingToDropAfterEditing_data() {
+        QTest::addColumn<bool>("focusMoves");  // "Comment" clicked, or pressed without focus
+        QTest::addColumn<QString>("composed");
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("kanji; click") << true << "かんじ"
+                                      << "漢字";
+        QTest::newRow("kanji; pressed") << false << "かんじ"
+                                        << "漢字";
+        QTest::newRow("the digit typed next; click") << true << "7"
+                                                     << "7";
+    }
+    void commitIntoABoxLeavesNothingToDropAfterEditing() {
+        // The input method committed what it composed, so nothing is open when editing is
+        // switched off, and it has nothing to send again: every later commit is typed.
+        QFETCH(bool, focusMoves);
+        QFETCH(QString, composed);
+        QFETCH(QString, committed);
+        QLineEdit* box = c().Text[0];
+        switchEditing();
+        box->setFocus();
+        Preedit(box, composed);
+        Commit(box, committed);
+        QCOMPARE(box->text(), committed);
+        // The input method's commit and the next click arrive as events of their own.
+        QCoreApplication::processEvents();
+        if (focusMoves) {
+            CommitOnFocusMove input_method("");  // it has nothing open to commit
+            switchEditing();
+        } else {
+            c().Comment3D->click();
+        }
+        QVERIFY(w->ops().keyPreview());
+        Commit(c().Operator[4], "7");
+        QCOMPARE(readout(), QString("7."));
+        Commit(c().Operator[4], "8");
+        QCOMPARE(readout(), QString("78."));
+        QCOMPARE(box->text(), committed);
     }
 
     void commitsWhileEditingIsOffAreTyped_data() {
