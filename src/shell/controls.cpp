@@ -7,6 +7,13 @@
 #include "shell/calculator.h"
 
 namespace tabulo {
+
+// The handlers run on the calculator's engine and memory bank.
+struct CalculatorLayers {
+    static Engine& engine(Calculator& calc) { return calc.engine; }
+    static MemoryBank& memory(Calculator& calc) { return calc.memory; }
+};
+
 namespace {
 
 // The recall keys of the registers 1..6 are named Command3D1, 2, 3, 10, 11 and 12.
@@ -58,44 +65,45 @@ bool IsRegister(Control control) {
 
 using C = Calculator;
 using I = std::int16_t;
+using L = CalculatorLayers;
 
 // Which event of which control runs which handler.
 constexpr Wire kWiring[] = {
     {Control::Number, Event::Click, "Number_Click",
-     [](C& c, I i, Label) { c.engine.Number_Click(i); }},
+     [](C& c, I i, Label) { L::engine(c).Number_Click(i); }},
     {Control::Operator, Event::Click, "Operator_Click",
-     [](C& c, I i, Label) { c.engine.Operator_Click(i); }, true},
+     [](C& c, I i, Label) { L::engine(c).Operator_Click(i); }, true},
     {Control::Decimal, Event::Click, "Decimal_Click",
-     [](C& c, I, Label) { c.engine.Decimal_Click(); }},
+     [](C& c, I, Label) { L::engine(c).Decimal_Click(); }},
     {Control::Percent, Event::Click, "Percent_Click",
-     [](C& c, I, Label) { c.engine.Percent_Click(); }, true},
-    {Control::Cancel, Event::Click, "Cancel_Click", [](C& c, I, Label) { c.engine.Cancel_Click(); },
-     true},
+     [](C& c, I, Label) { L::engine(c).Percent_Click(); }, true},
+    {Control::Cancel, Event::Click, "Cancel_Click",
+     [](C& c, I, Label) { L::engine(c).Cancel_Click(); }, true},
     {Control::CancelEntry, Event::Click, "CancelEntry_Click",
-     [](C& c, I, Label) { c.engine.CancelEntry_Click(); }, true},
+     [](C& c, I, Label) { L::engine(c).CancelEntry_Click(); }, true},
     {Control::Dec, Event::Click, "Dec_Click",
      [](C& c, I, Label) { c.Option_Click(OptionButton::Dec); }},
     {Control::Hexa, Event::Click, "Hexa_Click",
      [](C& c, I, Label) { c.Option_Click(OptionButton::Hexa); }},
-    {Control::M, Event::Click, "M_Click", [](C& c, I n, Label) { c.memory.M_Click(n); }},
+    {Control::M, Event::Click, "M_Click", [](C& c, I n, Label) { L::memory(c).M_Click(n); }},
     {Control::Command3D, Event::Click, "Command3D_Click",
-     [](C& c, I n, Label) { c.memory.Command3D_Click(n); }, true},
+     [](C& c, I n, Label) { L::memory(c).Command3D_Click(n); }, true},
     {Control::Memory, Event::DragDrop, "Memory_DragDrop",
-     [](C& c, I n, Label source) { c.memory.Memory_DragDrop(n, source); }},
+     [](C& c, I n, Label source) { L::memory(c).Memory_DragDrop(n, source); }},
     {Control::Readout, Event::DragDrop, "Readout_DragDrop",
-     [](C& c, I, Label source) { c.memory.Readout_DragDrop(source); }},
+     [](C& c, I, Label source) { L::memory(c).Readout_DragDrop(source); }},
     {Control::Value3D, Event::Click, "Value3D_Click",
-     [](C& c, I, Label) { c.memory.Value3D_Click(); }},
+     [](C& c, I, Label) { L::memory(c).Value3D_Click(); }},
     {Control::Comment3D, Event::Click, "Comment3D_Click",
-     [](C& c, I, Label) { c.memory.Comment3D_Click(); }},
+     [](C& c, I, Label) { L::memory(c).Comment3D_Click(); }},
     {Control::Picture1, Event::Click, "Picture1_Click",
-     [](C& c, I, Label) { c.memory.Picture1_Click(); }},
+     [](C& c, I, Label) { L::memory(c).Picture1_Click(); }},
     {Control::Picture1, Event::DblClick, "Picture1_DblClick",
-     [](C& c, I, Label) { c.memory.Picture1_DblClick(); }},
-    {Control::Image1, Event::Click, "Image1_Click", [](C& c, I, Label) { c.memory.Image1_Click(); },
-     true},
+     [](C& c, I, Label) { L::memory(c).Picture1_DblClick(); }},
+    {Control::Image1, Event::Click, "Image1_Click",
+     [](C& c, I, Label) { L::memory(c).Image1_Click(); }, true},
     {Control::Image1, Event::DblClick, "Image1_DblClick",
-     [](C& c, I, Label) { c.memory.Image1_DblClick(); }},
+     [](C& c, I, Label) { L::memory(c).Image1_DblClick(); }},
     {Control::SuperMenu, Event::Click, "SuperMenu_Click",
      [](C& c, I, Label) { c.SuperMenu_Click(); }},
     {Control::MiniSaizeMenu, Event::Click, "MiniSaizeMenu_Click",

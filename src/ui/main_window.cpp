@@ -258,7 +258,7 @@ void MainWindow::Connect() {
     for (int i = 0; i <= 6; ++i) {
         const auto which = static_cast<Label>(i);
         c_.label(which)->setOfferedText(
-            [this, which] { return QString::fromStdString(calc_.memory.CopiedText(which)); });
+            [this, which] { return QString::fromStdString(calc_.memoryBank().CopiedText(which)); });
     }
     // Selecting an option from the keyboard runs its click handler, as a click does.
     ops_.option_clicked = [this](OptionButton option) {
