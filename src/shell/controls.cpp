@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "shell/calculator.h"
 
@@ -16,51 +17,139 @@ struct CalculatorLayers {
 
 namespace {
 
-// The recall keys of the registers 1..6 are named Command3D1, 2, 3, 10, 11 and 12.
-constexpr std::array<int, 6> kRecallNumbers = {1, 2, 3, 10, 11, 12};
-
-struct Names {
-    Control control;
-    const char* name;
-};
-
-constexpr Names kNames[] = {
-    {Control::Readout, "Readout"},
-    {Control::Picture1, "Picture1"},
-    {Control::Image1, "Image1"},
-    {Control::Number, "Number"},
-    {Control::Operator, "Operator"},
-    {Control::Decimal, "Decimal"},
-    {Control::Percent, "Percent"},
-    {Control::Cancel, "Cancel"},
-    {Control::CancelEntry, "CancelEntry"},
-    {Control::Dec, "Dec"},
-    {Control::Hexa, "Hexa"},
-    {Control::M, "M"},
-    {Control::Command3D, "Command3D"},
-    {Control::Memory, "Memory"},
-    {Control::Value3D, "Value3D"},
-    {Control::Comment3D, "Comment3D"},
-    {Control::SuperMenu, "SuperMenu"},
-    {Control::MiniSaizeMenu, "MiniSaizeMenu"},
-    {Control::HalfMenu, "HalfMenu"},
-    {Control::CommentMenu, "CommentMenu"},
-    {Control::GeneralSaizeMenu, "GeneralSaizeMenu"},
-    {Control::MenuBar, "MenuBar"},
-    {Control::EndMenu2, "EndMenu2"},
-    {Control::HelpMenu, "HelpMenu"},
-    {Control::VerjonMenu, "VerjonMenu"},
-};
-
-const char* BaseName(Control control) {
-    for (const Names& n : kNames) {
-        if (n.control == control) return n.name;
-    }
-    return "";
+constexpr Twips At(std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) {
+    return {left, top, width, height};
 }
 
-bool IsRegister(Control control) {
-    return control == Control::M || control == Control::Command3D || control == Control::Memory;
+// A key of the keypad: rows 480 twips apart from the top 480, columns 480 apart.
+constexpr ControlRow Digit(std::int16_t index, const char* caption, std::int16_t left,
+                           std::int16_t top, std::int16_t width = 480) {
+    return {Control::Number,           index, "Number", Shape::Key, caption,
+            At(left, top, width, 480), 13.5,  true,     "",         "数字 %c"};
+}
+
+constexpr ControlRow OperatorKey(std::int16_t index, const char* caption, std::int16_t left,
+                                 std::int16_t top, const char* description) {
+    return {Control::Operator,       index, "Operator", Shape::Key, caption,
+            At(left, top, 480, 480), 13.5,  true,       "",         description};
+}
+
+constexpr ControlRow Button(Control control, const char* name, Shape shape, const char* caption,
+                            std::int16_t left, std::int16_t top, std::int16_t width,
+                            const char* accessible_name, const char* description) {
+    return {
+        control,         0,          name, shape, caption, At(left, top, width, 480), 13.5, true,
+        accessible_name, description};
+}
+
+constexpr ControlRow MenuPart(Control control, const char* name, Shape shape,
+                              const char* caption = "") {
+    return {control, 0, name, shape, caption, {}};
+}
+
+// Every control of the window, in the order the window makes them: later ones lie above earlier
+// ones where they overlap.
+constexpr ControlRow kRows[] = {
+    // The display row; Picture1 overlaps the right end of Readout and lies above it.
+    {Control::Readout, 0, "Readout", Shape::Display, "0.", At(0, 0, 1935, 375), 13.5, true, "表示",
+     "計算中の数または結果"},
+    {Control::Picture1, 0, "Picture1", Shape::Icon, "copy", At(1920, 0, 495, 495), 0, false,
+     "コピー", "表示の数をクリップボードへコピーします"},
+    {Control::Image1, 0, "Image1", Shape::Icon, "paste", At(2760, 0, 480, 480), 0, false,
+     "貼り付け", "クリップボードの数を表示へ貼り付けます"},
+    // The keypad; the keys go by their captions, and what each does is its description.
+    Digit(7, "7", 0, 480),
+    Digit(8, "8", 480, 480),
+    Digit(9, "9", 960, 480),
+    Digit(10, "A", 1440, 480),
+    OperatorKey(2, "X", 1920, 480, "掛け算"),
+    Digit(4, "4", 0, 960),
+    Digit(5, "5", 480, 960),
+    Digit(6, "6", 960, 960),
+    Digit(11, "B", 1440, 960),
+    OperatorKey(0, "/", 1920, 960, "割り算"),
+    Digit(1, "1", 0, 1440),
+    Digit(2, "2", 480, 1440),
+    Digit(3, "3", 960, 1440),
+    Digit(12, "C", 1440, 1440),
+    Button(Control::Percent, "Percent", Shape::Key, "%", 1920, 1440, 480, "", "パーセント"),
+    Digit(0, "0", 0, 1920, 960),
+    Button(Control::Decimal, "Decimal", Shape::Key, ".", 960, 1920, 480, "", "小数点"),
+    Digit(13, "D", 1440, 1920),
+    OperatorKey(3, "-", 1920, 1920, "引き算"),
+    Button(Control::Cancel, "Cancel", Shape::ClearKey, "AC", 0, 2400, 960, "", "すべてクリア"),
+    // Its caption is the same as the digit C's.
+    Button(Control::CancelEntry, "CancelEntry", Shape::ClearKey, "C", 960, 2400, 480, "入力クリア",
+           "入力中の数をクリア"),
+    Digit(14, "E", 1440, 2400),
+    OperatorKey(1, "+", 1920, 2400, "足し算"),
+    Digit(15, "F", 1440, 2880),
+    OperatorKey(4, "=", 1920, 2880, "イコール"),
+    // The radix options, below the keypad.
+    {Control::Dec, 0, "Dec", Shape::Option, "Dec", At(0, 2880, 735, 495), 9.75, true, "10進",
+     "10進モード"},
+    {Control::Hexa, 0, "Hexa", Shape::Option, "Hex", At(720, 2880, 714, 495), 9.75, true, "16進",
+     "16進モード"},
+    // The memory column. The frame lies behind every control that overlaps it: the bottom edges
+    // of Value(AC) and Comment, the recall keys' right edges and the comment boxes.
+    {Control::Value3D, 0, "Value3D", Shape::Key, "Value(AC)", At(3720, 120, 1810, 375), 13.49, true,
+     "メモリをすべてクリア", "6つのメモリとコメントをクリア"},
+    {Control::Comment3D, 0, "Comment3D", Shape::Key, "Comment", At(5640, 120, 1215, 375), 13.49,
+     true, "コメント編集", "コメントの編集を始める、または終える"},
+    {Control::Frame3D1, 0, "Frame3D1", Shape::Frame, "", At(3600, 480, 3375, 3015), 0, false,
+     "メモリ"},
+    {Control::M, 0, "M", Shape::Key, "M%n", At(2640, 600, 495, 375), 13.49, false, "メモリ%nに記憶",
+     "表示の数をメモリ%nに記憶"},
+    {Control::Command3D,
+     0,
+     "Command3D",
+     Shape::Key,
+     "RM",
+     At(3120, 600, 495, 375),
+     13.49,
+     false,
+     "メモリ%nを呼び出し",
+     "メモリ%nの数を表示へ呼び出す",
+     {1, 2, 3, 10, 11, 12}},
+    // Within Frame3D1.
+    {Control::Memory, 0, "Memory", Shape::MemoryLabel, "0.", At(120, 120, 1815, 375), 13.5, true,
+     "メモリ%n", "メモリ%nの数"},
+    {Control::Text, 0, "Text", Shape::CommentBox, "", At(5640, 600, 1215, 405), 13.5, true,
+     "メモリ%nのコメント"},
+    // The menu bar, every caption as the system shows it.
+    MenuPart(Control::TopMenuSize, "TopMenuSize", Shape::Menu, "ｻｲｽﾞ(&S&ｻ)"),
+    MenuPart(Control::SuperMenu, "SuperMenu", Shape::CheckItem, "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)"),
+    MenuPart(Control::MiniSaizeMenu, "MiniSaizeMenu", Shape::CheckItem, "ﾐﾆｻｲｽﾞ(&L&ﾐ)"),
+    MenuPart(Control::HalfMenu, "HalfMenu", Shape::CheckItem, "標準ｻｲｽﾞ(&G&ﾋ)"),
+    MenuPart(Control::CommentMenu, "CommentMenu", Shape::CheckItem, "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)"),
+    MenuPart(Control::GeneralSaizeMenu, "GeneralSaizeMenu", Shape::CheckItem, "最大ｻｲｽﾞ(&F&ｻ)"),
+    MenuPart(Control::SEPA, "SEPA", Shape::Separator),
+    MenuPart(Control::MenuBar, "MenuBar", Shape::Item, "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)"),
+    MenuPart(Control::Sertision2, "Sertision2", Shape::Separator),
+    MenuPart(Control::EndMenu2, "EndMenu2", Shape::Item, "終了(&E&ｼ)"),
+    MenuPart(Control::TopMenuHelp, "TopMenuHelp", Shape::Menu, "ﾍﾙﾌﾟ(&H&ﾍ)"),
+    MenuPart(Control::HelpMenu, "HelpMenu", Shape::Item, "目次(&C&ｺ)..."),
+    MenuPart(Control::SEPA2, "SEPA2", Shape::Separator),
+    MenuPart(Control::VerjonMenu, "VerjonMenu", Shape::Item, "Tabuloについて(&A&ｱ)..."),
+};
+
+bool IsSeries(Control control) {
+    return control == Control::M || control == Control::Command3D || control == Control::Memory ||
+           control == Control::Text;
+}
+
+// Replaces each "%n" with the register's number and each "%c" with the caption.
+std::string Filled(std::string_view text, ControlId id, std::string_view caption) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'c')) {
+            filled += text[i + 1] == 'n' ? std::to_string(id.index) : std::string(caption);
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 using C = Calculator;
@@ -203,35 +292,86 @@ constexpr std::string_view kHintNone = "なし";
 
 }  // namespace
 
-std::int16_t FirstIndex(Control control) { return IsRegister(control) ? 1 : 0; }
+std::int16_t FirstIndex(Control control) { return IsSeries(control) ? 1 : 0; }
 
 std::int16_t LastIndex(Control control) {
     if (control == Control::Number) return 15;
     if (control == Control::Operator) return 4;
-    return IsRegister(control) ? 6 : 0;
+    return IsSeries(control) ? 6 : 0;
 }
 
 std::vector<ControlId> AllControls() {
     std::vector<ControlId> all;
-    for (const Names& n : kNames) {
-        for (std::int16_t i = FirstIndex(n.control); i <= LastIndex(n.control); ++i) {
-            all.push_back({n.control, i});
+    for (auto c = static_cast<int>(Control::Readout); c <= static_cast<int>(Control::SEPA2); ++c) {
+        const auto control = static_cast<Control>(c);
+        if (!WireOf(control, Event::Click) && !WireOf(control, Event::DblClick) &&
+            !WireOf(control, Event::DragDrop)) {
+            continue;
+        }
+        for (std::int16_t i = FirstIndex(control); i <= LastIndex(control); ++i) {
+            all.push_back({control, i});
         }
     }
     return all;
 }
 
-std::string ControlName(ControlId id) {
-    const std::string base = BaseName(id.control);
-    switch (id.control) {
-        case Control::Number:
-        case Control::Operator: return base + "(" + std::to_string(id.index) + ")";
-        case Control::Command3D:
-            return base + std::to_string(kRecallNumbers.at(static_cast<std::size_t>(id.index - 1)));
-        case Control::M:
-        case Control::Memory: return base + std::to_string(id.index);
-        default: return base;
+const ControlRow& RowOf(ControlId id) {
+    const std::int16_t index = IsSeries(id.control) ? 0 : id.index;
+    for (const ControlRow& row : kRows) {
+        if (row.control == id.control && row.index == index) return row;
     }
+    throw std::logic_error("no row for control " + std::to_string(static_cast<int>(id.control)));
+}
+
+std::vector<ControlId> WindowControls() {
+    std::vector<ControlId> all;
+    const std::span<const ControlRow> rows = kRows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!IsSeries(rows[r].control)) {
+            all.push_back({rows[r].control, rows[r].index});
+            continue;
+        }
+        std::size_t end = r;
+        while (end < rows.size() && IsSeries(rows[end].control)) ++end;
+        for (std::int16_t n = 1; n <= 6; ++n) {
+            for (std::size_t s = r; s < end; ++s) all.push_back({rows[s].control, n});
+        }
+        r = end - 1;
+    }
+    return all;
+}
+
+Twips PlaceOf(ControlId id) {
+    Twips place = RowOf(id).place;
+    if (IsSeries(id.control))
+        place.top += static_cast<std::int16_t>(kRegisterPitch * (id.index - 1));
+    return place;
+}
+
+std::string CaptionOf(ControlId id) { return Filled(RowOf(id).caption, id, ""); }
+
+std::string AccessibleNameOf(ControlId id) {
+    const ControlRow& row = RowOf(id);
+    return *row.accessible_name ? Filled(row.accessible_name, id, CaptionOf(id)) : CaptionOf(id);
+}
+
+std::string DescriptionOf(ControlId id) { return Filled(RowOf(id).description, id, CaptionOf(id)); }
+
+bool TipsItsKeys(Shape shape) {
+    return shape == Shape::Key || shape == Shape::ClearKey || shape == Shape::Icon ||
+           shape == Shape::Option;
+}
+
+std::string ControlName(ControlId id) {
+    const ControlRow& row = RowOf(id);
+    const std::string base = row.name;
+    if (id.control == Control::Number || id.control == Control::Operator) {
+        return base + "(" + std::to_string(id.index) + ")";
+    }
+    if (IsSeries(id.control)) {
+        return base + std::to_string(row.numbers.at(static_cast<std::size_t>(id.index - 1)));
+    }
+    return base;
 }
 
 std::optional<ControlId> ControlNamed(std::string_view name) {

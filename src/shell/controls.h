@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's controls as data: which event of which control runs which handler (the
-// wiring), and which typed character stands for which control (the keys).
+// The main window's controls as data: what each control is (its name, place, font, caption and
+// the Japanese name and description assistive technology gives), which event of which control
+// runs which handler (the wiring), and which typed character stands for which control (the keys).
 //
-// The window connects its widgets from the wiring, the keyboard dispatch runs the keys, and the
-// key hints of the controls are written from the same keys, so none of them can drift apart.
+// The window builds, names and connects its widgets from these tables, the keyboard dispatch runs
+// the keys, and the key hints of the controls are written from the same keys, so none of them
+// can drift apart.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -19,9 +22,9 @@ namespace tabulo {
 
 class Calculator;
 
-// The controls that have a handler. Arrays and series share one entry: Number(0..15),
-// Operator(0..4), and per register 1..6 the store key M, the recall key Command3D and the label
-// Memory.
+// The window's controls. Arrays and series share one entry: Number(0..15), Operator(0..4), and
+// per register 1..6 the store key M, the recall key Command3D, the label Memory and the comment
+// box Text. The controls from Text on have no handler.
 enum class Control : std::int8_t {
     Readout,
     Picture1,
@@ -48,6 +51,13 @@ enum class Control : std::int8_t {
     EndMenu2,
     HelpMenu,
     VerjonMenu,
+    Text,
+    Frame3D1,
+    TopMenuSize,
+    TopMenuHelp,
+    SEPA,
+    Sertision2,
+    SEPA2,
 };
 
 // One control: an index within Number or Operator, a register 1..6 for M, Command3D and Memory,
@@ -62,12 +72,74 @@ struct ControlId {
 std::int16_t FirstIndex(Control control);
 std::int16_t LastIndex(Control control);
 
-// Every control one by one, in the order of the Control enumeration.
+// Every control that has a handler, one by one, in the order of the Control enumeration.
 std::vector<ControlId> AllControls();
 
 // The window's name of a control: "Number(12)", "M3", "Command3D10" (register 4), "Memory2".
 std::string ControlName(ControlId id);
+// The control with a handler of that name.
 std::optional<ControlId> ControlNamed(std::string_view name);
+
+// What shows a control on the window.
+enum class Shape : std::int8_t {
+    Display,      // the display's number label, light yellow
+    MemoryLabel,  // a memory's number label, within Frame3D1
+    Icon,         // the copy and paste icons
+    Key,          // a push button
+    ClearKey,     // AC and C: dark red, with white captions
+    Option,       // a radix option button
+    CommentBox,   // a memory's comment box
+    Frame,        // the memory column's frame, behind everything it overlaps
+    Menu,         // a menu of the menu bar
+    Item,         // a menu item
+    CheckItem,    // a size item, checked while it is the size
+    Separator,    // a line between menu items
+};
+
+// The widgets that show the keys of their control as their tooltip: keys, icons and options.
+// Menu items name their keys too, as their shortcut.
+bool TipsItsKeys(Shape shape);
+
+// A place and size in twips; 15 twips are one pixel at 96 dpi.
+struct Twips {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+// One control, or one member of Number or Operator, or one series of the memory column (a row
+// for the registers 1..6, with "%n" in its texts for the register's number).
+struct ControlRow {
+    Control control;
+    std::int16_t index;  // within Number or Operator; 0 for every other row
+    const char* name;    // the window's name, without index or number
+    Shape shape;
+    const char* caption;  // as shown; an icon's picture; a label's first text
+    Twips place;          // a series: register 1's; register n lies kRegisterPitch * (n - 1) lower
+    double points = 0;    // the font's size; 0: the window's font
+    bool bold = false;
+    const char* accessible_name = "";  // "" for the caption
+    const char* description = "";      // "%c" stands for the caption
+    // A series: the numbers its members' names end in, register by register.
+    std::array<std::int8_t, 6> numbers{1, 2, 3, 4, 5, 6};
+};
+
+// The memory rows lie 480 twips apart.
+inline constexpr std::int16_t kRegisterPitch = 480;
+
+// The description of a control (of any member of an array or series).
+const ControlRow& RowOf(ControlId id);
+
+// Every control and member of the window one by one, in the order the window makes them; the
+// series of the memory column go register by register.
+std::vector<ControlId> WindowControls();
+
+// A control's place, caption, accessible name and description, for its member or register.
+Twips PlaceOf(ControlId id);
+std::string CaptionOf(ControlId id);
+std::string AccessibleNameOf(ControlId id);
+std::string DescriptionOf(ControlId id);
 
 enum class Event : std::int8_t { Click, DblClick, DragDrop };
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "shell/calculator.h"
+#include "shell/controls.h"
 #include "ui/qt_window_ops.h"
 #include "ui/widgets.h"
 
@@ -20,7 +21,7 @@ namespace tabulo::ui {
 
 class KeyPreview;
 
-// Every control of the window, by its name.
+// Every control of the window, by its name, as the window makes them from their table.
 struct Controls {
     QWidget* canvas = nullptr;  // the client area as laid out; the window cuts it at its size
     NumberLabel* Readout = nullptr;
@@ -58,6 +59,10 @@ struct Controls {
     NumberLabel* label(Label which) const {
         return which == Label::Readout ? Readout : Memory[static_cast<std::size_t>(which) - 1];
     }
+    // The widget or menu item of a control; none for a separator.
+    QObject* object(ControlId id) const;
+    // Keeps the widget or menu item made for a control in its member.
+    void keep(ControlId id, QObject* object);
 };
 
 class MainWindow : public QMainWindow {
@@ -75,9 +80,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildDisplayRow();
-    void BuildKeypad();
-    void BuildMemoryColumn();
+    void BuildControls();
     void BuildMenus();
     void Connect();
 
