@@ -21,43 +21,58 @@ constexpr Twips At(std::int16_t left, std::int16_t top, std::int16_t width, std:
     return {left, top, width, height};
 }
 
-// A key of the keypad: rows 480 twips apart from the top 480, columns 480 apart.
+// A key of the keypad: rows 480 twips apart from the top 480, columns 480 apart, "0" and "AC"
+// two keys wide. The keys go by their captions; what each does is its description.
+constexpr ControlRow KeypadKey(Control control, std::int16_t index, const char* name, Shape shape,
+                               const char* caption, std::int16_t left, std::int16_t top,
+                               std::int16_t width, const char* accessible_name,
+                               const char* description) {
+    return ControlRow{.control = control,
+                      .index = index,
+                      .name = name,
+                      .shape = shape,
+                      .caption = caption,
+                      .place = At(left, top, width, 480),
+                      .points = 13.5,
+                      .bold = true,
+                      .accessible_name = accessible_name,
+                      .description = description};
+}
+
 constexpr ControlRow Digit(std::int16_t index, const char* caption, std::int16_t left,
                            std::int16_t top, std::int16_t width = 480) {
-    return {Control::Number,           index, "Number", Shape::Key, caption,
-            At(left, top, width, 480), 13.5,  true,     "",         "数字 %c"};
+    return KeypadKey(Control::Number, index, "Number", Shape::Key, caption, left, top, width, "",
+                     "数字 %c");
 }
 
 constexpr ControlRow OperatorKey(std::int16_t index, const char* caption, std::int16_t left,
                                  std::int16_t top, const char* description) {
-    return {Control::Operator,       index, "Operator", Shape::Key, caption,
-            At(left, top, 480, 480), 13.5,  true,       "",         description};
-}
-
-constexpr ControlRow Button(Control control, const char* name, Shape shape, const char* caption,
-                            std::int16_t left, std::int16_t top, std::int16_t width,
-                            const char* accessible_name, const char* description) {
-    return {
-        control,         0,          name, shape, caption, At(left, top, width, 480), 13.5, true,
-        accessible_name, description};
+    return KeypadKey(Control::Operator, index, "Operator", Shape::Key, caption, left, top, 480, "",
+                     description);
 }
 
 constexpr ControlRow MenuPart(Control control, const char* name, Shape shape,
                               const char* caption = "") {
-    return {control, 0, name, shape, caption, {}};
+    return ControlRow{.control = control,
+                      .index = 0,
+                      .name = name,
+                      .shape = shape,
+                      .caption = caption,
+                      .place = {}};
 }
 
 // Every control of the window, in the order the window makes them: later ones lie above earlier
 // ones where they overlap.
+// clang-format off
 constexpr ControlRow kRows[] = {
     // The display row; Picture1 overlaps the right end of Readout and lies above it.
-    {Control::Readout, 0, "Readout", Shape::Display, "0.", At(0, 0, 1935, 375), 13.5, true, "表示",
-     "計算中の数または結果"},
+    {Control::Readout, 0, "Readout", Shape::Display, "0.", At(0, 0, 1935, 375), 13.5, true,
+     "表示", "計算中の数または結果"},
     {Control::Picture1, 0, "Picture1", Shape::Icon, "copy", At(1920, 0, 495, 495), 0, false,
      "コピー", "表示の数をクリップボードへコピーします"},
     {Control::Image1, 0, "Image1", Shape::Icon, "paste", At(2760, 0, 480, 480), 0, false,
      "貼り付け", "クリップボードの数を表示へ貼り付けます"},
-    // The keypad; the keys go by their captions, and what each does is its description.
+    // The keypad.
     Digit(7, "7", 0, 480),
     Digit(8, "8", 480, 480),
     Digit(9, "9", 960, 480),
@@ -72,48 +87,40 @@ constexpr ControlRow kRows[] = {
     Digit(2, "2", 480, 1440),
     Digit(3, "3", 960, 1440),
     Digit(12, "C", 1440, 1440),
-    Button(Control::Percent, "Percent", Shape::Key, "%", 1920, 1440, 480, "", "パーセント"),
+    KeypadKey(Control::Percent, 0, "Percent", Shape::Key, "%", 1920, 1440, 480, "", "パーセント"),
     Digit(0, "0", 0, 1920, 960),
-    Button(Control::Decimal, "Decimal", Shape::Key, ".", 960, 1920, 480, "", "小数点"),
+    KeypadKey(Control::Decimal, 0, "Decimal", Shape::Key, ".", 960, 1920, 480, "", "小数点"),
     Digit(13, "D", 1440, 1920),
     OperatorKey(3, "-", 1920, 1920, "引き算"),
-    Button(Control::Cancel, "Cancel", Shape::ClearKey, "AC", 0, 2400, 960, "", "すべてクリア"),
+    KeypadKey(Control::Cancel, 0, "Cancel", Shape::ClearKey, "AC", 0, 2400, 960, "",
+              "すべてクリア"),
     // Its caption is the same as the digit C's.
-    Button(Control::CancelEntry, "CancelEntry", Shape::ClearKey, "C", 960, 2400, 480, "入力クリア",
-           "入力中の数をクリア"),
+    KeypadKey(Control::CancelEntry, 0, "CancelEntry", Shape::ClearKey, "C", 960, 2400, 480,
+              "入力クリア", "入力中の数をクリア"),
     Digit(14, "E", 1440, 2400),
     OperatorKey(1, "+", 1920, 2400, "足し算"),
     Digit(15, "F", 1440, 2880),
     OperatorKey(4, "=", 1920, 2880, "イコール"),
     // The radix options, below the keypad.
-    {Control::Dec, 0, "Dec", Shape::Option, "Dec", At(0, 2880, 735, 495), 9.75, true, "10進",
-     "10進モード"},
-    {Control::Hexa, 0, "Hexa", Shape::Option, "Hex", At(720, 2880, 714, 495), 9.75, true, "16進",
-     "16進モード"},
+    {Control::Dec, 0, "Dec", Shape::Option, "Dec", At(0, 2880, 735, 495), 9.75, true,
+     "10進", "10進モード"},
+    {Control::Hexa, 0, "Hexa", Shape::Option, "Hex", At(720, 2880, 714, 495), 9.75, true,
+     "16進", "16進モード"},
     // The memory column. The frame lies behind every control that overlaps it: the bottom edges
     // of Value(AC) and Comment, the recall keys' right edges and the comment boxes.
-    {Control::Value3D, 0, "Value3D", Shape::Key, "Value(AC)", At(3720, 120, 1810, 375), 13.49, true,
-     "メモリをすべてクリア", "6つのメモリとコメントをクリア"},
-    {Control::Comment3D, 0, "Comment3D", Shape::Key, "Comment", At(5640, 120, 1215, 375), 13.49,
+    {Control::Value3D, 0, "Value3D", Shape::Button, "Value(AC)", At(3720, 120, 1810, 375), 13.49,
+     true, "メモリをすべてクリア", "6つのメモリとコメントをクリア"},
+    {Control::Comment3D, 0, "Comment3D", Shape::Button, "Comment", At(5640, 120, 1215, 375), 13.49,
      true, "コメント編集", "コメントの編集を始める、または終える"},
     {Control::Frame3D1, 0, "Frame3D1", Shape::Frame, "", At(3600, 480, 3375, 3015), 0, false,
      "メモリ"},
-    {Control::M, 0, "M", Shape::Key, "M%n", At(2640, 600, 495, 375), 13.49, false, "メモリ%nに記憶",
-     "表示の数をメモリ%nに記憶"},
-    {Control::Command3D,
-     0,
-     "Command3D",
-     Shape::Key,
-     "RM",
-     At(3120, 600, 495, 375),
-     13.49,
-     false,
-     "メモリ%nを呼び出し",
-     "メモリ%nの数を表示へ呼び出す",
-     {1, 2, 3, 10, 11, 12}},
-    // Within Frame3D1.
+    // The rows of the registers 1..6; the recall keys are named Command3D1, 2, 3, 10, 11, 12.
+    {Control::M, 0, "M", Shape::Button, "M%n", At(2640, 600, 495, 375), 13.49, false,
+     "メモリ%nに記憶", "表示の数をメモリ%nに記憶"},
+    {Control::Command3D, 0, "Command3D", Shape::Button, "RM", At(3120, 600, 495, 375), 13.49, false,
+     "メモリ%nを呼び出し", "メモリ%nの数を表示へ呼び出す", {1, 2, 3, 10, 11, 12}},
     {Control::Memory, 0, "Memory", Shape::MemoryLabel, "0.", At(120, 120, 1815, 375), 13.5, true,
-     "メモリ%n", "メモリ%nの数"},
+     "メモリ%n", "メモリ%nの数"},  // within Frame3D1
     {Control::Text, 0, "Text", Shape::CommentBox, "", At(5640, 600, 1215, 405), 13.5, true,
      "メモリ%nのコメント"},
     // The menu bar, every caption as the system shows it.
@@ -132,6 +139,7 @@ constexpr ControlRow kRows[] = {
     MenuPart(Control::SEPA2, "SEPA2", Shape::Separator),
     MenuPart(Control::VerjonMenu, "VerjonMenu", Shape::Item, "Tabuloについて(&A&ｱ)..."),
 };
+// clang-format on
 
 bool IsSeries(Control control) {
     return control == Control::M || control == Control::Command3D || control == Control::Memory ||
@@ -358,8 +366,8 @@ std::string AccessibleNameOf(ControlId id) {
 std::string DescriptionOf(ControlId id) { return Filled(RowOf(id).description, id, CaptionOf(id)); }
 
 bool TipsItsKeys(Shape shape) {
-    return shape == Shape::Key || shape == Shape::ClearKey || shape == Shape::Icon ||
-           shape == Shape::Option;
+    return shape == Shape::Key || shape == Shape::ClearKey || shape == Shape::Button ||
+           shape == Shape::Icon || shape == Shape::Option;
 }
 
 std::string ControlName(ControlId id) {

@@ -85,7 +85,8 @@ enum class Shape : std::int8_t {
     Display,      // the display's number label, light yellow
     MemoryLabel,  // a memory's number label, within Frame3D1
     Icon,         // the copy and paste icons
-    Key,          // a push button
+    Key,          // a key of the keypad, white
+    Button,       // a push button of the memory column, in the window's colours
     ClearKey,     // AC and C: dark red, with white captions
     Option,       // a radix option button
     CommentBox,   // a memory's comment box
@@ -96,7 +97,8 @@ enum class Shape : std::int8_t {
     Separator,    // a line between menu items
 };
 
-// The widgets that show the keys of their control as their tooltip: keys, icons and options.
+// The widgets that show the keys of their control as their tooltip: keys, buttons, icons and
+// options.
 // Menu items name their keys too, as their shortcut.
 bool TipsItsKeys(Shape shape);
 

@@ -63,7 +63,8 @@ QWidget* Make(const Controls& c, ControlId id, Shape shape, const QString& capti
         case Shape::MemoryLabel: return new NumberLabel(MemoryLabel(id.index), c.Frame3D1);
         case Shape::Icon: return new IconLabel(caption, c.canvas);
         case Shape::Key:
-        case Shape::ClearKey: return new QPushButton(caption, c.canvas);
+        case Shape::ClearKey:
+        case Shape::Button: return new QPushButton(caption, c.canvas);
         case Shape::Option: return new QRadioButton(caption, c.canvas);
         case Shape::CommentBox: return new QLineEdit(c.canvas);
         case Shape::Frame: return new QFrame(c.canvas);
@@ -140,6 +141,7 @@ void MainWindow::BuildControls() {
                 if (c_.options == nullptr) c_.options = new QButtonGroup(this);
                 c_.options->addButton(static_cast<QRadioButton*>(widget));
                 break;
+            case Shape::Button: break;
             case Shape::CommentBox:
                 // Only the number labels are drop targets.
                 static_cast<QLineEdit*>(widget)->setAcceptDrops(false);

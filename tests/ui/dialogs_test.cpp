@@ -70,20 +70,7 @@ QString WriteHelp(const QTemporaryDir& dir) {
 
 // The controls whose hints are shown: every key, icon and option button.
 bool ShowsAHint(Control control) {
-    switch (control) {
-        case Control::Readout:
-        case Control::Memory:
-        case Control::SuperMenu:
-        case Control::MiniSaizeMenu:
-        case Control::HalfMenu:
-        case Control::CommentMenu:
-        case Control::GeneralSaizeMenu:
-        case Control::MenuBar:
-        case Control::EndMenu2:
-        case Control::HelpMenu:
-        case Control::VerjonMenu: return false;
-        default: return true;
-    }
+    return TipsItsKeys(RowOf({control, FirstIndex(control)}).shape);
 }
 
 }  // namespace
