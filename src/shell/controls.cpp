@@ -17,127 +17,217 @@ struct CalculatorLayers {
 
 namespace {
 
+using C = Calculator;
+using I = std::int16_t;
+using L = CalculatorLayers;
+
+// Ctrl with a letter gives the letter's place in the alphabet.
+constexpr std::int16_t Ctrl(char letter) { return static_cast<std::int16_t>(letter - 'A' + 1); }
+
+constexpr KeyCode Down(std::int16_t key_code, std::int16_t shift, bool box_keeps = false) {
+    return {key_code, KeyAction::Click, KeyKind::KeyDown, shift, box_keeps};
+}
+
 constexpr Twips At(std::int16_t left, std::int16_t top, std::int16_t width, std::int16_t height) {
     return {left, top, width, height};
 }
 
+constexpr Handler kNumberClick{"Number_Click",
+                               [](C& c, I i, Label) { L::engine(c).Number_Click(i); }};
+constexpr Handler kOperatorClick{"Operator_Click",
+                                 [](C& c, I i, Label) { L::engine(c).Operator_Click(i); }, true};
+
 // A key of the keypad: rows 480 twips apart from the top 480, columns 480 apart, "0" and "AC"
 // two keys wide. The keys go by their captions; what each does is its description.
+struct KeypadPlace {
+    std::int16_t left;
+    std::int16_t top;
+    std::int16_t width = 480;
+};
+
 constexpr ControlRow KeypadKey(Control control, std::int16_t index, const char* name, Shape shape,
-                               const char* caption, std::int16_t left, std::int16_t top,
-                               std::int16_t width, const char* accessible_name,
-                               const char* description) {
+                               const char* caption, KeypadPlace at, const char* accessible_name,
+                               const char* description, std::array<KeyCode, 2> keys,
+                               Handler click) {
     return ControlRow{.control = control,
                       .index = index,
                       .name = name,
                       .shape = shape,
                       .caption = caption,
-                      .place = At(left, top, width, 480),
+                      .place = At(at.left, at.top, at.width, 480),
                       .points = 13.5,
                       .bold = true,
                       .accessible_name = accessible_name,
-                      .description = description};
+                      .description = description,
+                      .keys = keys,
+                      .click = click};
 }
 
-constexpr ControlRow Digit(std::int16_t index, const char* caption, std::int16_t left,
-                           std::int16_t top, std::int16_t width = 480) {
-    return KeypadKey(Control::Number, index, "Number", Shape::Key, caption, left, top, width, "",
-                     "数字 %c");
+// A digit key is typed as its caption.
+constexpr ControlRow Digit(std::int16_t index, const char* caption, KeypadPlace at) {
+    return KeypadKey(Control::Number, index, "Number", Shape::Key, caption, at, "", "数字 %c",
+                     {{{caption[0]}}}, kNumberClick);
 }
 
-constexpr ControlRow OperatorKey(std::int16_t index, const char* caption, std::int16_t left,
-                                 std::int16_t top, const char* description) {
-    return KeypadKey(Control::Operator, index, "Operator", Shape::Key, caption, left, top, 480, "",
-                     description);
+// An operator character reaches the key showing this key's caption.
+constexpr ControlRow OperatorKey(std::int16_t index, const char* caption, KeypadPlace at,
+                                 const char* description, char key, char other_key = 0) {
+    return KeypadKey(
+        Control::Operator, index, "Operator", Shape::Key, caption, at, "", description,
+        {{{key, KeyAction::OperatorByCaption}, {other_key, KeyAction::OperatorByCaption}}},
+        kOperatorClick);
 }
 
 constexpr ControlRow MenuPart(Control control, const char* name, Shape shape,
-                              const char* caption = "") {
+                              const char* caption = "", KeyCode key = {}, Handler click = {}) {
     return ControlRow{.control = control,
                       .index = 0,
                       .name = name,
                       .shape = shape,
                       .caption = caption,
-                      .place = {}};
+                      .place = {},
+                      .keys = {key},
+                      .click = click};
 }
 
 // Every control of the window, in the order the window makes them: later ones lie above earlier
-// ones where they overlap.
+// ones where they overlap. Each character code, and each key code with its shift keys, appears
+// once, so each key has exactly one action.
 // clang-format off
 constexpr ControlRow kRows[] = {
-    // The display row; Picture1 overlaps the right end of Readout and lies above it.
-    {Control::Readout, 0, "Readout", Shape::Display, "0.", At(0, 0, 1935, 375), 13.5, true,
-     "表示", "計算中の数または結果"},
-    {Control::Picture1, 0, "Picture1", Shape::Icon, "copy", At(1920, 0, 495, 495), 0, false,
-     "コピー", "表示の数をクリップボードへコピーします"},
-    {Control::Image1, 0, "Image1", Shape::Icon, "paste", At(2760, 0, 480, 480), 0, false,
-     "貼り付け", "クリップボードの数を表示へ貼り付けます"},
+    // The display row; Picture1 overlaps the right end of Readout and lies above it. Backspace
+    // removes the display's last digit typed, which no control does.
+    {.control = Control::Readout, .index = 0, .name = "Readout", .shape = Shape::Display,
+     .caption = "0.", .place = At(0, 0, 1935, 375), .points = 13.5, .bold = true,
+     .accessible_name = "表示", .description = "計算中の数または結果",
+     .keys = {{{8, KeyAction::DeleteDigit}}},
+     .drop = {"Readout_DragDrop",
+              [](C& c, I, Label source) { L::memory(c).Readout_DragDrop(source); }}},
+    // The controls that only a mouse reached otherwise have keys without a character. A focused
+    // comment box keeps the usual meaning of the clipboard keys while comments are edited.
+    {.control = Control::Picture1, .index = 0, .name = "Picture1", .shape = Shape::Icon,
+     .caption = "copy", .place = At(1920, 0, 495, 495),
+     .accessible_name = "コピー", .description = "表示の数をクリップボードへコピーします",
+     .keys = {Down(kKeyInsert, kCtrlKey, true)},
+     .click = {"Picture1_Click", [](C& c, I, Label) { L::memory(c).Picture1_Click(); }},
+     .double_click = {"Picture1_DblClick",
+                      [](C& c, I, Label) { L::memory(c).Picture1_DblClick(); }}},
+    {.control = Control::Image1, .index = 0, .name = "Image1", .shape = Shape::Icon,
+     .caption = "paste", .place = At(2760, 0, 480, 480),
+     .accessible_name = "貼り付け", .description = "クリップボードの数を表示へ貼り付けます",
+     .keys = {Down(kKeyInsert, kShiftKey, true)},
+     .click = {"Image1_Click", [](C& c, I, Label) { L::memory(c).Image1_Click(); }, true},
+     .double_click = {"Image1_DblClick", [](C& c, I, Label) { L::memory(c).Image1_DblClick(); }}},
     // The keypad.
-    Digit(7, "7", 0, 480),
-    Digit(8, "8", 480, 480),
-    Digit(9, "9", 960, 480),
-    Digit(10, "A", 1440, 480),
-    OperatorKey(2, "X", 1920, 480, "掛け算"),
-    Digit(4, "4", 0, 960),
-    Digit(5, "5", 480, 960),
-    Digit(6, "6", 960, 960),
-    Digit(11, "B", 1440, 960),
-    OperatorKey(0, "/", 1920, 960, "割り算"),
-    Digit(1, "1", 0, 1440),
-    Digit(2, "2", 480, 1440),
-    Digit(3, "3", 960, 1440),
-    Digit(12, "C", 1440, 1440),
-    KeypadKey(Control::Percent, 0, "Percent", Shape::Key, "%", 1920, 1440, 480, "", "パーセント"),
-    Digit(0, "0", 0, 1920, 960),
-    KeypadKey(Control::Decimal, 0, "Decimal", Shape::Key, ".", 960, 1920, 480, "", "小数点"),
-    Digit(13, "D", 1440, 1920),
-    OperatorKey(3, "-", 1920, 1920, "引き算"),
-    KeypadKey(Control::Cancel, 0, "Cancel", Shape::ClearKey, "AC", 0, 2400, 960, "",
-              "すべてクリア"),
+    Digit(7, "7", {0, 480}),
+    Digit(8, "8", {480, 480}),
+    Digit(9, "9", {960, 480}),
+    Digit(10, "A", {1440, 480}),
+    OperatorKey(2, "X", {1920, 480}, "掛け算", '*'),
+    Digit(4, "4", {0, 960}),
+    Digit(5, "5", {480, 960}),
+    Digit(6, "6", {960, 960}),
+    Digit(11, "B", {1440, 960}),
+    OperatorKey(0, "/", {1920, 960}, "割り算", '/'),
+    Digit(1, "1", {0, 1440}),
+    Digit(2, "2", {480, 1440}),
+    Digit(3, "3", {960, 1440}),
+    Digit(12, "C", {1440, 1440}),
+    KeypadKey(Control::Percent, 0, "Percent", Shape::Key, "%", {1920, 1440}, "", "パーセント",
+              {{{'%'}}},
+              {"Percent_Click", [](C& c, I, Label) { L::engine(c).Percent_Click(); }, true}),
+    Digit(0, "0", {0, 1920, 960}),
+    KeypadKey(Control::Decimal, 0, "Decimal", Shape::Key, ".", {960, 1920}, "", "小数点",
+              {{{'.'}}},
+              {"Decimal_Click", [](C& c, I, Label) { L::engine(c).Decimal_Click(); }}),
+    Digit(13, "D", {1440, 1920}),
+    OperatorKey(3, "-", {1920, 1920}, "引き算", '-'),
+    KeypadKey(Control::Cancel, 0, "Cancel", Shape::ClearKey, "AC", {0, 2400, 960}, "",
+              "すべてクリア", {{{Ctrl('A')}}},
+              {"Cancel_Click", [](C& c, I, Label) { L::engine(c).Cancel_Click(); }, true}),
     // Its caption is the same as the digit C's.
-    KeypadKey(Control::CancelEntry, 0, "CancelEntry", Shape::ClearKey, "C", 960, 2400, 480,
-              "入力クリア", "入力中の数をクリア"),
-    Digit(14, "E", 1440, 2400),
-    OperatorKey(1, "+", 1920, 2400, "足し算"),
-    Digit(15, "F", 1440, 2880),
-    OperatorKey(4, "=", 1920, 2880, "イコール"),
-    // The radix options, below the keypad.
-    {Control::Dec, 0, "Dec", Shape::Option, "Dec", At(0, 2880, 735, 495), 9.75, true,
-     "10進", "10進モード"},
-    {Control::Hexa, 0, "Hexa", Shape::Option, "Hex", At(720, 2880, 714, 495), 9.75, true,
-     "16進", "16進モード"},
+    KeypadKey(Control::CancelEntry, 0, "CancelEntry", Shape::ClearKey, "C", {960, 2400},
+              "入力クリア", "入力中の数をクリア", {{{Ctrl('C')}, {27}}},
+              {"CancelEntry_Click", [](C& c, I, Label) { L::engine(c).CancelEntry_Click(); },
+               true}),
+    Digit(14, "E", {1440, 2400}),
+    OperatorKey(1, "+", {1920, 2400}, "足し算", '+'),
+    Digit(15, "F", {1440, 2880}),
+    OperatorKey(4, "=", {1920, 2880}, "イコール", '=', '\r'),
+    // The radix options, below the keypad; their keys select them.
+    {.control = Control::Dec, .index = 0, .name = "Dec", .shape = Shape::Option, .caption = "Dec",
+     .place = At(0, 2880, 735, 495), .points = 9.75, .bold = true,
+     .accessible_name = "10進", .description = "10進モード",
+     .keys = {{{'d', KeyAction::Select}}},
+     .click = {"Dec_Click", [](C& c, I, Label) { c.Option_Click(OptionButton::Dec); }}},
+    {.control = Control::Hexa, .index = 0, .name = "Hexa", .shape = Shape::Option,
+     .caption = "Hex", .place = At(720, 2880, 714, 495), .points = 9.75, .bold = true,
+     .accessible_name = "16進", .description = "16進モード",
+     .keys = {{{'h', KeyAction::Select}}},
+     .click = {"Hexa_Click", [](C& c, I, Label) { c.Option_Click(OptionButton::Hexa); }}},
     // The memory column. The frame lies behind every control that overlaps it: the bottom edges
     // of Value(AC) and Comment, the recall keys' right edges and the comment boxes.
-    {Control::Value3D, 0, "Value3D", Shape::Button, "Value(AC)", At(3720, 120, 1810, 375), 13.49,
-     true, "メモリをすべてクリア", "6つのメモリとコメントをクリア"},
-    {Control::Comment3D, 0, "Comment3D", Shape::Button, "Comment", At(5640, 120, 1215, 375), 13.49,
-     true, "コメント編集", "コメントの編集を始める、または終える"},
-    {Control::Frame3D1, 0, "Frame3D1", Shape::Frame, "", At(3600, 480, 3375, 3015), 0, false,
-     "メモリ"},
-    // The rows of the registers 1..6; the recall keys are named Command3D1, 2, 3, 10, 11, 12.
-    {Control::M, 0, "M", Shape::Button, "M%n", At(2640, 600, 495, 375), 13.49, false,
-     "メモリ%nに記憶", "表示の数をメモリ%nに記憶"},
-    {Control::Command3D, 0, "Command3D", Shape::Button, "RM", At(3120, 600, 495, 375), 13.49, false,
-     "メモリ%nを呼び出し", "メモリ%nの数を表示へ呼び出す", {1, 2, 3, 10, 11, 12}},
-    {Control::Memory, 0, "Memory", Shape::MemoryLabel, "0.", At(120, 120, 1815, 375), 13.5, true,
-     "メモリ%n", "メモリ%nの数"},  // within Frame3D1
-    {Control::Text, 0, "Text", Shape::CommentBox, "", At(5640, 600, 1215, 405), 13.5, true,
-     "メモリ%nのコメント"},
+    {.control = Control::Value3D, .index = 0, .name = "Value3D", .shape = Shape::Button,
+     .caption = "Value(AC)", .place = At(3720, 120, 1810, 375), .points = 13.49, .bold = true,
+     .accessible_name = "メモリをすべてクリア", .description = "6つのメモリとコメントをクリア",
+     .keys = {Down(kKeyDelete, kCtrlKey | kShiftKey)},
+     .click = {"Value3D_Click", [](C& c, I, Label) { L::memory(c).Value3D_Click(); }}},
+    {.control = Control::Comment3D, .index = 0, .name = "Comment3D", .shape = Shape::Button,
+     .caption = "Comment", .place = At(5640, 120, 1215, 375), .points = 13.49, .bold = true,
+     .accessible_name = "コメント編集", .description = "コメントの編集を始める、または終える",
+     .keys = {Down(kKeyF2, 0)},
+     .click = {"Comment3D_Click", [](C& c, I, Label) { L::memory(c).Comment3D_Click(); }}},
+    {.control = Control::Frame3D1, .index = 0, .name = "Frame3D1", .shape = Shape::Frame,
+     .caption = "", .place = At(3600, 480, 3375, 3015), .accessible_name = "メモリ"},
+    // The rows of the registers 1..6: Ctrl+U..Ctrl+Z store, u..z recall, and the recall keys are
+    // named Command3D1, 2, 3, 10, 11, 12.
+    {.control = Control::M, .index = 0, .name = "M", .shape = Shape::Button, .caption = "M%n",
+     .place = At(2640, 600, 495, 375), .points = 13.49, .bold = false,
+     .accessible_name = "メモリ%nに記憶", .description = "表示の数をメモリ%nに記憶",
+     .keys = {{{Ctrl('U')}}},
+     .click = {"M_Click", [](C& c, I n, Label) { L::memory(c).M_Click(n); }}},
+    {.control = Control::Command3D, .index = 0, .name = "Command3D", .shape = Shape::Button,
+     .caption = "RM", .place = At(3120, 600, 495, 375), .points = 13.49, .bold = false,
+     .accessible_name = "メモリ%nを呼び出し", .description = "メモリ%nの数を表示へ呼び出す",
+     .keys = {{{'u'}}},
+     .click = {"Command3D_Click", [](C& c, I n, Label) { L::memory(c).Command3D_Click(n); },
+               true},
+     .numbers = {1, 2, 3, 10, 11, 12}},
+    // Within Frame3D1.
+    {.control = Control::Memory, .index = 0, .name = "Memory", .shape = Shape::MemoryLabel,
+     .caption = "0.", .place = At(120, 120, 1815, 375), .points = 13.5, .bold = true,
+     .accessible_name = "メモリ%n", .description = "メモリ%nの数",
+     .drop = {"Memory_DragDrop",
+              [](C& c, I n, Label source) { L::memory(c).Memory_DragDrop(n, source); }}},
+    {.control = Control::Text, .index = 0, .name = "Text", .shape = Shape::CommentBox,
+     .caption = "", .place = At(5640, 600, 1215, 405), .points = 13.5, .bold = true,
+     .accessible_name = "メモリ%nのコメント"},
     // The menu bar, every caption as the system shows it.
     MenuPart(Control::TopMenuSize, "TopMenuSize", Shape::Menu, "ｻｲｽﾞ(&S&ｻ)"),
-    MenuPart(Control::SuperMenu, "SuperMenu", Shape::CheckItem, "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)"),
-    MenuPart(Control::MiniSaizeMenu, "MiniSaizeMenu", Shape::CheckItem, "ﾐﾆｻｲｽﾞ(&L&ﾐ)"),
-    MenuPart(Control::HalfMenu, "HalfMenu", Shape::CheckItem, "標準ｻｲｽﾞ(&G&ﾋ)"),
-    MenuPart(Control::CommentMenu, "CommentMenu", Shape::CheckItem, "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)"),
-    MenuPart(Control::GeneralSaizeMenu, "GeneralSaizeMenu", Shape::CheckItem, "最大ｻｲｽﾞ(&F&ｻ)"),
+    MenuPart(Control::SuperMenu, "SuperMenu", Shape::CheckItem, "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", {Ctrl('S')},
+             {"SuperMenu_Click", [](C& c, I, Label) { c.SuperMenu_Click(); }}),
+    MenuPart(Control::MiniSaizeMenu, "MiniSaizeMenu", Shape::CheckItem, "ﾐﾆｻｲｽﾞ(&L&ﾐ)",
+             {Ctrl('L')},
+             {"MiniSaizeMenu_Click", [](C& c, I, Label) { c.MiniSaizeMenu_Click(); }}),
+    MenuPart(Control::HalfMenu, "HalfMenu", Shape::CheckItem, "標準ｻｲｽﾞ(&G&ﾋ)", {Ctrl('G')},
+             {"HalfMenu_Click", [](C& c, I, Label) { c.HalfMenu_Click(); }}),
+    MenuPart(Control::CommentMenu, "CommentMenu", Shape::CheckItem, "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)",
+             {Ctrl('K')}, {"CommentMenu_Click", [](C& c, I, Label) { c.CommentMenu_Click(); }}),
+    MenuPart(Control::GeneralSaizeMenu, "GeneralSaizeMenu", Shape::CheckItem, "最大ｻｲｽﾞ(&F&ｻ)",
+             {Ctrl('F')},
+             {"GeneralSaizeMenu_Click", [](C& c, I, Label) { c.GeneralSaizeMenu_Click(); }}),
     MenuPart(Control::SEPA, "SEPA", Shape::Separator),
-    MenuPart(Control::MenuBar, "MenuBar", Shape::Item, "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)"),
+    MenuPart(Control::MenuBar, "MenuBar", Shape::Item, "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)", {Ctrl('B')},
+             {"MenuBar_Click", [](C& c, I, Label) { c.MenuBar_Click(); }}),
     MenuPart(Control::Sertision2, "Sertision2", Shape::Separator),
-    MenuPart(Control::EndMenu2, "EndMenu2", Shape::Item, "終了(&E&ｼ)"),
+    MenuPart(Control::EndMenu2, "EndMenu2", Shape::Item, "終了(&E&ｼ)", {},
+             {"EndMenu2_Click", [](C& c, I, Label) { c.EndMenu2_Click(); }}),
     MenuPart(Control::TopMenuHelp, "TopMenuHelp", Shape::Menu, "ﾍﾙﾌﾟ(&H&ﾍ)"),
-    MenuPart(Control::HelpMenu, "HelpMenu", Shape::Item, "目次(&C&ｺ)..."),
+    MenuPart(Control::HelpMenu, "HelpMenu", Shape::Item, "目次(&C&ｺ)...", Down(kKeyF1, 0),
+             {"HelpMenu_Click", [](C& c, I, Label) { c.HelpMenu_Click(); }}),
     MenuPart(Control::SEPA2, "SEPA2", Shape::Separator),
-    MenuPart(Control::VerjonMenu, "VerjonMenu", Shape::Item, "Tabuloについて(&A&ｱ)..."),
+    MenuPart(Control::VerjonMenu, "VerjonMenu", Shape::Item, "Tabuloについて(&A&ｱ)...", {},
+             {"VerjonMenu_Click", [](C& c, I, Label) { c.VerjonMenu_Click(); }}),
 };
 // clang-format on
 
@@ -160,139 +250,51 @@ std::string Filled(std::string_view text, ControlId id, std::string_view caption
     return filled;
 }
 
-using C = Calculator;
-using I = std::int16_t;
-using L = CalculatorLayers;
-
-// Which event of which control runs which handler.
-constexpr Wire kWiring[] = {
-    {Control::Number, Event::Click, "Number_Click",
-     [](C& c, I i, Label) { L::engine(c).Number_Click(i); }},
-    {Control::Operator, Event::Click, "Operator_Click",
-     [](C& c, I i, Label) { L::engine(c).Operator_Click(i); }, true},
-    {Control::Decimal, Event::Click, "Decimal_Click",
-     [](C& c, I, Label) { L::engine(c).Decimal_Click(); }},
-    {Control::Percent, Event::Click, "Percent_Click",
-     [](C& c, I, Label) { L::engine(c).Percent_Click(); }, true},
-    {Control::Cancel, Event::Click, "Cancel_Click",
-     [](C& c, I, Label) { L::engine(c).Cancel_Click(); }, true},
-    {Control::CancelEntry, Event::Click, "CancelEntry_Click",
-     [](C& c, I, Label) { L::engine(c).CancelEntry_Click(); }, true},
-    {Control::Dec, Event::Click, "Dec_Click",
-     [](C& c, I, Label) { c.Option_Click(OptionButton::Dec); }},
-    {Control::Hexa, Event::Click, "Hexa_Click",
-     [](C& c, I, Label) { c.Option_Click(OptionButton::Hexa); }},
-    {Control::M, Event::Click, "M_Click", [](C& c, I n, Label) { L::memory(c).M_Click(n); }},
-    {Control::Command3D, Event::Click, "Command3D_Click",
-     [](C& c, I n, Label) { L::memory(c).Command3D_Click(n); }, true},
-    {Control::Memory, Event::DragDrop, "Memory_DragDrop",
-     [](C& c, I n, Label source) { L::memory(c).Memory_DragDrop(n, source); }},
-    {Control::Readout, Event::DragDrop, "Readout_DragDrop",
-     [](C& c, I, Label source) { L::memory(c).Readout_DragDrop(source); }},
-    {Control::Value3D, Event::Click, "Value3D_Click",
-     [](C& c, I, Label) { L::memory(c).Value3D_Click(); }},
-    {Control::Comment3D, Event::Click, "Comment3D_Click",
-     [](C& c, I, Label) { L::memory(c).Comment3D_Click(); }},
-    {Control::Picture1, Event::Click, "Picture1_Click",
-     [](C& c, I, Label) { L::memory(c).Picture1_Click(); }},
-    {Control::Picture1, Event::DblClick, "Picture1_DblClick",
-     [](C& c, I, Label) { L::memory(c).Picture1_DblClick(); }},
-    {Control::Image1, Event::Click, "Image1_Click",
-     [](C& c, I, Label) { L::memory(c).Image1_Click(); }, true},
-    {Control::Image1, Event::DblClick, "Image1_DblClick",
-     [](C& c, I, Label) { L::memory(c).Image1_DblClick(); }},
-    {Control::SuperMenu, Event::Click, "SuperMenu_Click",
-     [](C& c, I, Label) { c.SuperMenu_Click(); }},
-    {Control::MiniSaizeMenu, Event::Click, "MiniSaizeMenu_Click",
-     [](C& c, I, Label) { c.MiniSaizeMenu_Click(); }},
-    {Control::HalfMenu, Event::Click, "HalfMenu_Click", [](C& c, I, Label) { c.HalfMenu_Click(); }},
-    {Control::CommentMenu, Event::Click, "CommentMenu_Click",
-     [](C& c, I, Label) { c.CommentMenu_Click(); }},
-    {Control::GeneralSaizeMenu, Event::Click, "GeneralSaizeMenu_Click",
-     [](C& c, I, Label) { c.GeneralSaizeMenu_Click(); }},
-    {Control::MenuBar, Event::Click, "MenuBar_Click", [](C& c, I, Label) { c.MenuBar_Click(); }},
-    {Control::EndMenu2, Event::Click, "EndMenu2_Click", [](C& c, I, Label) { c.EndMenu2_Click(); }},
-    {Control::HelpMenu, Event::Click, "HelpMenu_Click", [](C& c, I, Label) { c.HelpMenu_Click(); }},
-    {Control::VerjonMenu, Event::Click, "VerjonMenu_Click",
-     [](C& c, I, Label) { c.VerjonMenu_Click(); }},
-};
-
-constexpr Key Clicks(std::int16_t code, Control control, std::int16_t index = 0) {
-    return {code, KeyAction::Click, {control, index}};
+// The events of the rows, each control's once, in the order of the rows.
+std::vector<Wire> MakeWiring() {
+    std::vector<Wire> wiring;
+    for (const ControlRow& row : kRows) {
+        const std::pair<Event, const Handler*> handlers[] = {{Event::Click, &row.click},
+                                                             {Event::DblClick, &row.double_click},
+                                                             {Event::DragDrop, &row.drop}};
+        for (const auto& [event, handler] : handlers) {
+            if (handler->name == nullptr) continue;
+            const bool known = std::any_of(wiring.begin(), wiring.end(), [&](const Wire& wire) {
+                return wire.control == row.control && wire.event == event;
+            });
+            if (!known) {
+                wiring.push_back(
+                    {row.control, event, handler->name, handler->run, handler->says_readout});
+            }
+        }
+    }
+    return wiring;
 }
 
-constexpr Key ByCaption(char c, const char* caption) {
-    return {c, KeyAction::OperatorByCaption, {Control::Operator}, caption};
+const std::vector<Wire>& TheWiring() {
+    static const std::vector<Wire> wiring = MakeWiring();
+    return wiring;
 }
 
-constexpr Key Down(std::int16_t key_code, std::int16_t shift, Control control,
-                   bool box_keeps = false) {
-    return {key_code, KeyAction::Click, {control}, "", KeyKind::KeyDown, shift, box_keeps};
+// The keys of the rows, member by member in the order the window makes them.
+std::vector<Key> MakeKeys() {
+    std::vector<Key> keys;
+    for (const ControlId& id : WindowControls()) {
+        const ControlRow& row = RowOf(id);
+        const auto offset = static_cast<std::int16_t>(IsSeries(id.control) ? id.index - 1 : 0);
+        for (const KeyCode& key : row.keys) {
+            if (key.code == 0) continue;
+            keys.push_back({static_cast<std::int16_t>(key.code + offset), key.action, id,
+                            row.caption, key.kind, key.shift, key.box_keeps});
+        }
+    }
+    return keys;
 }
 
-// Ctrl with a letter gives the letter's place in the alphabet.
-constexpr std::int16_t Ctrl(char letter) { return static_cast<std::int16_t>(letter - 'A' + 1); }
-
-// Every key the calculator answers to. Each character code, and each key code with its shift
-// keys, appears once, so each key has exactly one action; the order is the order in which a
-// control's keys are named.
-constexpr Key kKeys[] = {
-    Clicks(Ctrl('A'), Control::Cancel),
-    Clicks(Ctrl('B'), Control::MenuBar),
-    Clicks(Ctrl('C'), Control::CancelEntry),
-    Clicks(Ctrl('F'), Control::GeneralSaizeMenu),
-    Clicks(Ctrl('G'), Control::HalfMenu),
-    {8, KeyAction::DeleteDigit, {Control::Readout}},
-    Clicks(Ctrl('K'), Control::CommentMenu),
-    Clicks(Ctrl('L'), Control::MiniSaizeMenu),
-    Clicks(Ctrl('S'), Control::SuperMenu),
-    Clicks(Ctrl('U'), Control::M, 1),
-    Clicks(Ctrl('V'), Control::M, 2),
-    Clicks(Ctrl('W'), Control::M, 3),
-    Clicks(Ctrl('X'), Control::M, 4),
-    Clicks(Ctrl('Y'), Control::M, 5),
-    Clicks(Ctrl('Z'), Control::M, 6),
-    {'d', KeyAction::Select, {Control::Dec}},
-    {'h', KeyAction::Select, {Control::Hexa}},
-    Clicks('u', Control::Command3D, 1),
-    Clicks('v', Control::Command3D, 2),
-    Clicks('w', Control::Command3D, 3),
-    Clicks('x', Control::Command3D, 4),
-    Clicks('y', Control::Command3D, 5),
-    Clicks('z', Control::Command3D, 6),
-    ByCaption('+', "+"),
-    ByCaption('-', "-"),
-    ByCaption('*', "X"),
-    ByCaption('/', "/"),
-    ByCaption('=', "="),
-    ByCaption('\r', "="),
-    Clicks('0', Control::Number, 0),
-    Clicks('1', Control::Number, 1),
-    Clicks('2', Control::Number, 2),
-    Clicks('3', Control::Number, 3),
-    Clicks('4', Control::Number, 4),
-    Clicks('5', Control::Number, 5),
-    Clicks('6', Control::Number, 6),
-    Clicks('7', Control::Number, 7),
-    Clicks('8', Control::Number, 8),
-    Clicks('9', Control::Number, 9),
-    Clicks(27, Control::CancelEntry),
-    Clicks('A', Control::Number, 10),
-    Clicks('B', Control::Number, 11),
-    Clicks('C', Control::Number, 12),
-    Clicks('D', Control::Number, 13),
-    Clicks('E', Control::Number, 14),
-    Clicks('F', Control::Number, 15),
-    Clicks('.', Control::Decimal),
-    Clicks('%', Control::Percent),
-    // The controls that only a mouse reached otherwise. A focused comment box keeps the usual
-    // meaning of the clipboard keys while comments are edited.
-    Down(kKeyF1, 0, Control::HelpMenu),
-    Down(kKeyF2, 0, Control::Comment3D),
-    Down(kKeyInsert, kCtrlKey, Control::Picture1, true),
-    Down(kKeyInsert, kShiftKey, Control::Image1, true),
-    Down(kKeyDelete, kCtrlKey | kShiftKey, Control::Value3D),
-};
+const std::vector<Key>& TheKeys() {
+    static const std::vector<Key> keys = MakeKeys();
+    return keys;
+}
 
 constexpr std::string_view kHintLead = "キーボード: ";
 constexpr std::string_view kHintOr = " または ";
@@ -389,10 +391,10 @@ std::optional<ControlId> ControlNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::span<const Wire> Wiring() { return kWiring; }
+std::span<const Wire> Wiring() { return TheWiring(); }
 
 const Wire* WireOf(Control control, Event event) {
-    for (const Wire& wire : kWiring) {
+    for (const Wire& wire : TheWiring()) {
         if (wire.control == control && wire.event == event) return &wire;
     }
     return nullptr;
@@ -410,17 +412,17 @@ bool RunEvent(Calculator& calc, ControlId id, Event event, Label source) {
     return true;
 }
 
-std::span<const Key> Keys() { return kKeys; }
+std::span<const Key> Keys() { return TheKeys(); }
 
 const Key* KeyOf(std::int16_t code) {
-    for (const Key& key : kKeys) {
+    for (const Key& key : TheKeys()) {
         if (key.kind == KeyKind::Character && key.code == code) return &key;
     }
     return nullptr;
 }
 
 const Key* KeyDownOf(std::int16_t key_code, std::int16_t shift) {
-    for (const Key& key : kKeys) {
+    for (const Key& key : TheKeys()) {
         if (key.kind == KeyKind::KeyDown && key.code == key_code && key.shift == shift) return &key;
     }
     return nullptr;
@@ -469,7 +471,7 @@ std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) 
 
 std::vector<const Key*> KeysOf(ControlId id, const WindowOps& window) {
     std::vector<const Key*> keys;
-    for (const Key& key : kKeys) {
+    for (const Key& key : TheKeys()) {
         bool reaches = false;
         switch (key.action) {
             case KeyAction::Click:

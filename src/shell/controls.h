@@ -80,73 +80,10 @@ std::string ControlName(ControlId id);
 // The control with a handler of that name.
 std::optional<ControlId> ControlNamed(std::string_view name);
 
-// What shows a control on the window.
-enum class Shape : std::int8_t {
-    Display,      // the display's number label, light yellow
-    MemoryLabel,  // a memory's number label, within Frame3D1
-    Icon,         // the copy and paste icons
-    Key,          // a key of the keypad, white
-    Button,       // a push button of the memory column, in the window's colours
-    ClearKey,     // AC and C: dark red, with white captions
-    Option,       // a radix option button
-    CommentBox,   // a memory's comment box
-    Frame,        // the memory column's frame, behind everything it overlaps
-    Menu,         // a menu of the menu bar
-    Item,         // a menu item
-    CheckItem,    // a size item, checked while it is the size
-    Separator,    // a line between menu items
-};
-
-// The widgets that show the keys of their control as their tooltip: keys, buttons, icons and
-// options.
-// Menu items name their keys too, as their shortcut.
-bool TipsItsKeys(Shape shape);
-
-// A place and size in twips; 15 twips are one pixel at 96 dpi.
-struct Twips {
-    std::int16_t left = 0;
-    std::int16_t top = 0;
-    std::int16_t width = 0;
-    std::int16_t height = 0;
-};
-
-// One control, or one member of Number or Operator, or one series of the memory column (a row
-// for the registers 1..6, with "%n" in its texts for the register's number).
-struct ControlRow {
-    Control control;
-    std::int16_t index;  // within Number or Operator; 0 for every other row
-    const char* name;    // the window's name, without index or number
-    Shape shape;
-    const char* caption;  // as shown; an icon's picture; a label's first text
-    Twips place;          // a series: register 1's; register n lies kRegisterPitch * (n - 1) lower
-    double points = 0;    // the font's size; 0: the window's font
-    bool bold = false;
-    const char* accessible_name = "";  // "" for the caption
-    const char* description = "";      // "%c" stands for the caption
-    // A series: the numbers its members' names end in, register by register.
-    std::array<std::int8_t, 6> numbers{1, 2, 3, 4, 5, 6};
-};
-
-// The memory rows lie 480 twips apart.
-inline constexpr std::int16_t kRegisterPitch = 480;
-
-// The description of a control (of any member of an array or series).
-const ControlRow& RowOf(ControlId id);
-
-// Every control and member of the window one by one, in the order the window makes them; the
-// series of the memory column go register by register.
-std::vector<ControlId> WindowControls();
-
-// A control's place, caption, accessible name and description, for its member or register.
-Twips PlaceOf(ControlId id);
-std::string CaptionOf(ControlId id);
-std::string AccessibleNameOf(ControlId id);
-std::string DescriptionOf(ControlId id);
-
 enum class Event : std::int8_t { Click, DblClick, DragDrop };
 
-// An event of a control (of each member of an array or series) and the handler it runs. For a
-// drop the source is the dragged label; other events ignore it.
+// An event of a control (of each member of an array or series) and the handler it runs, as the
+// control's row gives it.
 struct Wire {
     Control control;
     Event event;
@@ -189,16 +126,106 @@ inline constexpr std::int16_t kKeyDelete = 46;
 inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF2 = 113;
 
+// A key as its control's row gives it.
 struct Key {
     std::int16_t code;  // the character code, or the key code of a key down
     KeyAction action;
-    ControlId control;         // for Click and Select
-    const char* caption = "";  // for OperatorByCaption
+    ControlId control;         // for Click and Select; for OperatorByCaption the key designed
+    const char* caption = "";  // for OperatorByCaption: the caption of that key
     KeyKind kind = KeyKind::Character;
     std::int16_t shift = 0;  // a key down: exactly these shift keys are held
     // A key down that a focused comment box keeps for itself while comments are edited.
     bool box_keeps = false;
 };
+
+// What shows a control on the window.
+enum class Shape : std::int8_t {
+    Display,      // the display's number label, light yellow
+    MemoryLabel,  // a memory's number label, within Frame3D1
+    Icon,         // the copy and paste icons
+    Key,          // a key of the keypad, white
+    Button,       // a push button of the memory column, in the window's colours
+    ClearKey,     // AC and C: dark red, with white captions
+    Option,       // a radix option button
+    CommentBox,   // a memory's comment box
+    Frame,        // the memory column's frame, behind everything it overlaps
+    Menu,         // a menu of the menu bar
+    Item,         // a menu item
+    CheckItem,    // a size item, checked while it is the size
+    Separator,    // a line between menu items
+};
+
+// The widgets that show the keys of their control as their tooltip: keys, buttons, icons and
+// options. Menu items name their keys too, as their shortcut.
+bool TipsItsKeys(Shape shape);
+
+// A place and size in twips; 15 twips are one pixel at 96 dpi.
+struct Twips {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+// A handler of an event: its name, for messages, and what it runs. For a drop the source is the
+// dragged label; other events ignore it.
+struct Handler {
+    const char* name = nullptr;  // none: the control has no such event
+    void (*run)(Calculator& calc, std::int16_t index, Label source) = nullptr;
+    // Afterwards the display's number is said, changed or not: the result of "=", an operator,
+    // percent, a clear key, a recall, a paste.
+    bool says_readout = false;
+};
+
+// A key of a control in its table.
+struct KeyCode {
+    std::int16_t code = 0;  // the character code, or the key code of a key down; 0: none
+    KeyAction action = KeyAction::Click;
+    KeyKind kind = KeyKind::Character;
+    std::int16_t shift = 0;  // a key down: exactly these shift keys are held
+    // A key down that a focused comment box keeps for itself while comments are edited.
+    bool box_keeps = false;
+};
+
+// One control, or one member of Number or Operator, or one series of the memory column (a row
+// for the registers 1..6, with "%n" in its texts for the register's number).
+struct ControlRow {
+    Control control;
+    std::int16_t index;  // within Number or Operator; 0 for every other row
+    const char* name;    // the window's name, without index or number
+    Shape shape;
+    const char* caption;  // as shown; an icon's picture; a label's first text
+    Twips place;          // a series: register 1's; register n lies kRegisterPitch * (n - 1) lower
+    double points = 0;    // the font's size; 0: the window's font
+    bool bold = false;
+    const char* accessible_name = "";  // "" for the caption
+    const char* description = "";      // "%c" stands for the caption
+    // The keys that do what a click does, in the order a hint names them; a series gives
+    // register 1's, and register n's code lies n - 1 further on.
+    std::array<KeyCode, 2> keys{};
+    // The handlers of its events.
+    Handler click{};
+    Handler double_click{};
+    Handler drop{};
+    // A series: the numbers its members' names end in, register by register.
+    std::array<std::int8_t, 6> numbers{1, 2, 3, 4, 5, 6};
+};
+
+// The memory rows lie 480 twips apart.
+inline constexpr std::int16_t kRegisterPitch = 480;
+
+// The description of a control (of any member of an array or series).
+const ControlRow& RowOf(ControlId id);
+
+// Every control and member of the window one by one, in the order the window makes them; the
+// series of the memory column go register by register.
+std::vector<ControlId> WindowControls();
+
+// A control's place, caption, accessible name and description, for its member or register.
+Twips PlaceOf(ControlId id);
+std::string CaptionOf(ControlId id);
+std::string AccessibleNameOf(ControlId id);
+std::string DescriptionOf(ControlId id);
 
 std::span<const Key> Keys();
 // The character key of a character code, and the key down of a key code with its shift keys.
