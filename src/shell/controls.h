@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's controls as data: what each control is (its name, place, font, caption and
-// the Japanese name and description assistive technology gives), which event of which control
-// runs which handler (the wiring), and which typed character stands for which control (the keys).
+// The main window's controls as data, in one table with a row for each control: its name, shape,
+// place, font and caption, the Japanese name and description assistive technology gives, the
+// keys that do what a click does, and the handler of each of its events.
 //
-// The window builds, names and connects its widgets from these tables, the keyboard dispatch runs
-// the keys, and the key hints of the controls are written from the same keys, so none of them
-// can drift apart.
+// The window builds, names and connects its widgets from the rows, the keyboard dispatch runs
+// the keys (Keys()), the handlers run through the wiring (Wiring()), and the key hints of the
+// controls are written from the same keys, so none of them can drift apart.
 #pragma once
 
 #include <array>
@@ -82,15 +82,13 @@ std::optional<ControlId> ControlNamed(std::string_view name);
 
 enum class Event : std::int8_t { Click, DblClick, DragDrop };
 
-// An event of a control (of each member of an array or series) and the handler it runs, as the
-// control's row gives it.
+// An event of a control (of each member of an array or series) and its handler (a Handler of the
+// control's row).
 struct Wire {
     Control control;
     Event event;
-    const char* handler;  // the handler's name, for messages
+    const char* handler;
     void (*run)(Calculator& calc, std::int16_t index, Label source);
-    // Afterwards the display's number is said, changed or not: the result of "=", an operator,
-    // percent, a clear key, a recall, a paste.
     bool says_readout = false;
 };
 
@@ -126,7 +124,7 @@ inline constexpr std::int16_t kKeyDelete = 46;
 inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF2 = 113;
 
-// A key as its control's row gives it.
+// A key of the dispatch: a KeyCode of a control's row, for its member.
 struct Key {
     std::int16_t code;  // the character code, or the key code of a key down
     KeyAction action;
