@@ -372,6 +372,11 @@ bool TipsItsKeys(Shape shape) {
            shape == Shape::Icon || shape == Shape::Option;
 }
 
+bool OnTheMenuBar(Shape shape) {
+    return shape == Shape::Menu || shape == Shape::Item || shape == Shape::CheckItem ||
+           shape == Shape::Separator;
+}
+
 std::string ControlName(ControlId id) {
     const ControlRow& row = RowOf(id);
     const std::string base = row.name;

@@ -156,6 +156,9 @@ enum class Shape : std::int8_t {
 // The widgets that show the keys of their control as their tooltip: keys, buttons, icons and
 // options. Menu items name their keys too, as their shortcut.
 bool TipsItsKeys(Shape shape);
+// The menus, their items and separators; the menu builder makes them, and the items are named by
+// their captions.
+bool OnTheMenuBar(Shape shape);
 
 // A place and size in twips; 15 twips are one pixel at 96 dpi.
 struct Twips {

@@ -471,12 +471,7 @@ void InstallAccessibility() {
 
 void NameControls(const Controls& c) {
     for (const ControlId& id : WindowControls()) {
-        // The menus and their items are named by their captions (menu_accessible.cpp).
-        const Shape shape = RowOf(id).shape;
-        if (shape == Shape::Menu || shape == Shape::Item || shape == Shape::CheckItem ||
-            shape == Shape::Separator) {
-            continue;
-        }
+        if (OnTheMenuBar(RowOf(id).shape)) continue;
         Name(static_cast<QWidget*>(c.object(id)), QString::fromStdString(AccessibleNameOf(id)),
              QString::fromStdString(DescriptionOf(id)));
     }

@@ -107,8 +107,8 @@ void MainWindow::BuildControls() {
     for (const ControlId& id : WindowControls()) {
         const ControlRow& row = RowOf(id);
         const QString caption = QString::fromStdString(CaptionOf(id));
+        if (OnTheMenuBar(row.shape)) continue;
         QWidget* widget = Make(c_, id, row.shape, caption);
-        if (widget == nullptr) continue;
         widget->setObjectName(QString::fromStdString(ControlName(id)));
         widget->setGeometry(TwipRect(PlaceOf(id)));
         if (row.points > 0) widget->setFont(FontOf(row));
