@@ -231,11 +231,6 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-bool IsSeries(Control control) {
-    return control == Control::M || control == Control::Command3D || control == Control::Memory ||
-           control == Control::Text;
-}
-
 // Replaces each "%n" with the register's number and each "%c" with the caption.
 std::string Filled(std::string_view text, ControlId id, std::string_view caption) {
     std::string filled;
@@ -301,14 +296,6 @@ constexpr std::string_view kHintOr = " または ";
 constexpr std::string_view kHintNone = "なし";
 
 }  // namespace
-
-std::int16_t FirstIndex(Control control) { return IsSeries(control) ? 1 : 0; }
-
-std::int16_t LastIndex(Control control) {
-    if (control == Control::Number) return 15;
-    if (control == Control::Operator) return 4;
-    return IsSeries(control) ? 6 : 0;
-}
 
 std::vector<ControlId> AllControls() {
     std::vector<ControlId> all;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -68,9 +69,23 @@ struct ControlId {
     bool operator==(const ControlId&) const = default;
 };
 
+// The series of the memory column: a member for each register 1..6.
+constexpr bool IsSeries(Control control) {
+    return control == Control::M || control == Control::Command3D || control == Control::Memory ||
+           control == Control::Text;
+}
+
 // The first and the last index of a control: 0..15 for Number, 1..6 for a register, 0..0 alone.
-std::int16_t FirstIndex(Control control);
-std::int16_t LastIndex(Control control);
+constexpr std::int16_t FirstIndex(Control control) { return IsSeries(control) ? 1 : 0; }
+constexpr std::int16_t LastIndex(Control control) {
+    if (control == Control::Number) return 15;
+    if (control == Control::Operator) return 4;
+    return IsSeries(control) ? 6 : 0;
+}
+// How many members a control has.
+constexpr std::size_t MemberCount(Control control) {
+    return static_cast<std::size_t>(LastIndex(control) - FirstIndex(control) + 1);
+}
 
 // Every control that has a handler, one by one, in the order of the Control enumeration.
 std::vector<ControlId> AllControls();

@@ -27,8 +27,8 @@ struct Controls {
     NumberLabel* Readout = nullptr;
     IconLabel* Picture1 = nullptr;
     IconLabel* Image1 = nullptr;
-    std::array<QPushButton*, 16> Number{};
-    std::array<QPushButton*, 5> Operator{};
+    std::array<QPushButton*, MemberCount(Control::Number)> Number{};
+    std::array<QPushButton*, MemberCount(Control::Operator)> Operator{};
     QPushButton* Decimal = nullptr;
     QPushButton* Percent = nullptr;
     QPushButton* Cancel = nullptr;
@@ -36,11 +36,12 @@ struct Controls {
     QRadioButton* Dec = nullptr;
     QRadioButton* Hexa = nullptr;
     QButtonGroup* options = nullptr;
-    std::array<QPushButton*, 6> M{};       // M1..M6
-    std::array<QPushButton*, 6> Recall{};  // Command3D1, 2, 3, 10, 11, 12
+    std::array<QPushButton*, MemberCount(Control::M)> M{};  // M1..M6
+    // The recall keys, Command3D of the registers 1..6.
+    std::array<QPushButton*, MemberCount(Control::Command3D)> Recall{};
     QFrame* Frame3D1 = nullptr;
-    std::array<NumberLabel*, 6> Memory{};  // Memory1..Memory6
-    std::array<QLineEdit*, 6> Text{};      // Text1..Text6
+    std::array<NumberLabel*, MemberCount(Control::Memory)> Memory{};  // Memory1..Memory6
+    std::array<QLineEdit*, MemberCount(Control::Text)> Text{};        // Text1..Text6
     QPushButton* Value3D = nullptr;
     QPushButton* Comment3D = nullptr;
 
