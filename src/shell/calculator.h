@@ -70,7 +70,8 @@ public:
     const std::string& helpPath() const { return HelpPath; }
 
 private:
-    // The handlers of the wiring run on the engine and the memory bank (shell/controls.cpp).
+    // The handlers of the controls' table run on the engine and the memory bank
+    // (shell/control_table.cpp).
     friend struct CalculatorLayers;
     friend struct TestSetup;
 

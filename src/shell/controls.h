@@ -230,6 +230,9 @@ struct ControlRow {
 // The memory rows lie 480 twips apart.
 inline constexpr std::int16_t kRegisterPitch = 480;
 
+// The table (shell/control_table.cpp), in the order the window makes the controls.
+std::span<const ControlRow> ControlRows();
+
 // The description of a control (of any member of an array or series).
 const ControlRow& RowOf(ControlId id);
 
