@@ -11,9 +11,9 @@ void Calculator::Form_Load() {
     engine.Load();
     window_.SetCaption(engine.state().DecTitle);
     window_.SetReadoutDragMode(DragMode::Automatic);
-    FullHeight = 4070;
-    SuperMiniHeight = 1055;
-    MenuBarHeight = 310;
+    heights_.FullHeight = 4070;
+    heights_.SuperMiniHeight = 1055;
+    heights_.MenuBarHeight = 310;
     HelpPath = HelpPathIn(window_.ExecutableFolder());
     memory.Load();
     GeneralSaizeMenu_Click();

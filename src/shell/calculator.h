@@ -15,6 +15,8 @@
 
 namespace tabulo {
 
+struct CalculatorLayers;
+
 class Calculator {
 public:
     explicit Calculator(WindowOps& window)
@@ -53,20 +55,32 @@ public:
     // Tells assistive technology the display's number.
     void SayReadout() { window_.AnnounceNumber(engine.ReadoutText()); }
 
-    Engine engine;
-    MemoryBank memory;
-
-    // Outer heights in twips, set at start-up.
-    std::int16_t FullHeight = 0;
-    std::int16_t SuperMiniHeight = 0;
-    std::int16_t MenuBarHeight = 0;
-
+    // What the calculator holds, to read. The engine and the memory bank change only through
+    // the handlers; the heights and the help file's path only at start-up.
+    const EngineState& state() const { return engine.state(); }
+    const MemoryBank& memoryBank() const { return memory; }
+    struct Heights {
+        // Outer heights in twips.
+        std::int16_t FullHeight = 0;
+        std::int16_t SuperMiniHeight = 0;
+        std::int16_t MenuBarHeight = 0;
+    };
+    const Heights& heights() const { return heights_; }
     // The help file beside the executable.
-    std::string HelpPath;
+    const std::string& helpPath() const { return HelpPath; }
 
 private:
+    // The handlers of the controls' table run on the engine and the memory bank
+    // (shell/control_table.cpp).
+    friend struct CalculatorLayers;
+    friend struct TestSetup;
+
     void ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height);
 
+    Engine engine;
+    MemoryBank memory;
+    Heights heights_;
+    std::string HelpPath;
     WindowOps& window_;
 };
 

@@ -3,191 +3,72 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "shell/calculator.h"
 
 namespace tabulo {
 namespace {
 
-// The recall keys of the registers 1..6 are named Command3D1, 2, 3, 10, 11 and 12.
-constexpr std::array<int, 6> kRecallNumbers = {1, 2, 3, 10, 11, 12};
-
-struct Names {
-    Control control;
-    const char* name;
-};
-
-constexpr Names kNames[] = {
-    {Control::Readout, "Readout"},
-    {Control::Picture1, "Picture1"},
-    {Control::Image1, "Image1"},
-    {Control::Number, "Number"},
-    {Control::Operator, "Operator"},
-    {Control::Decimal, "Decimal"},
-    {Control::Percent, "Percent"},
-    {Control::Cancel, "Cancel"},
-    {Control::CancelEntry, "CancelEntry"},
-    {Control::Dec, "Dec"},
-    {Control::Hexa, "Hexa"},
-    {Control::M, "M"},
-    {Control::Command3D, "Command3D"},
-    {Control::Memory, "Memory"},
-    {Control::Value3D, "Value3D"},
-    {Control::Comment3D, "Comment3D"},
-    {Control::SuperMenu, "SuperMenu"},
-    {Control::MiniSaizeMenu, "MiniSaizeMenu"},
-    {Control::HalfMenu, "HalfMenu"},
-    {Control::CommentMenu, "CommentMenu"},
-    {Control::GeneralSaizeMenu, "GeneralSaizeMenu"},
-    {Control::MenuBar, "MenuBar"},
-    {Control::EndMenu2, "EndMenu2"},
-    {Control::HelpMenu, "HelpMenu"},
-    {Control::VerjonMenu, "VerjonMenu"},
-};
-
-const char* BaseName(Control control) {
-    for (const Names& n : kNames) {
-        if (n.control == control) return n.name;
+// Replaces each "%n" with the register's number and each "%c" with the caption.
+std::string Filled(std::string_view text, ControlId id, std::string_view caption) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == 'c')) {
+            filled += text[i + 1] == 'n' ? std::to_string(id.index) : std::string(caption);
+            ++i;
+        } else {
+            filled += text[i];
+        }
     }
-    return "";
+    return filled;
 }
 
-bool IsRegister(Control control) {
-    return control == Control::M || control == Control::Command3D || control == Control::Memory;
+// The events of the rows, each control's once, in the order of the rows.
+std::vector<Wire> MakeWiring() {
+    std::vector<Wire> wiring;
+    for (const ControlRow& row : ControlRows()) {
+        const std::pair<Event, const Handler*> handlers[] = {{Event::Click, &row.click},
+                                                             {Event::DblClick, &row.double_click},
+                                                             {Event::DragDrop, &row.drop}};
+        for (const auto& [event, handler] : handlers) {
+            if (handler->name == nullptr) continue;
+            const bool known = std::any_of(wiring.begin(), wiring.end(), [&](const Wire& wire) {
+                return wire.control == row.control && wire.event == event;
+            });
+            if (!known) {
+                wiring.push_back(
+                    {row.control, event, handler->name, handler->run, handler->says_readout});
+            }
+        }
+    }
+    return wiring;
 }
 
-using C = Calculator;
-using I = std::int16_t;
-
-// Which event of which control runs which handler.
-constexpr Wire kWiring[] = {
-    {Control::Number, Event::Click, "Number_Click",
-     [](C& c, I i, Label) { c.engine.Number_Click(i); }},
-    {Control::Operator, Event::Click, "Operator_Click",
-     [](C& c, I i, Label) { c.engine.Operator_Click(i); }, true},
-    {Control::Decimal, Event::Click, "Decimal_Click",
-     [](C& c, I, Label) { c.engine.Decimal_Click(); }},
-    {Control::Percent, Event::Click, "Percent_Click",
-     [](C& c, I, Label) { c.engine.Percent_Click(); }, true},
-    {Control::Cancel, Event::Click, "Cancel_Click", [](C& c, I, Label) { c.engine.Cancel_Click(); },
-     true},
-    {Control::CancelEntry, Event::Click, "CancelEntry_Click",
-     [](C& c, I, Label) { c.engine.CancelEntry_Click(); }, true},
-    {Control::Dec, Event::Click, "Dec_Click",
-     [](C& c, I, Label) { c.Option_Click(OptionButton::Dec); }},
-    {Control::Hexa, Event::Click, "Hexa_Click",
-     [](C& c, I, Label) { c.Option_Click(OptionButton::Hexa); }},
-    {Control::M, Event::Click, "M_Click", [](C& c, I n, Label) { c.memory.M_Click(n); }},
-    {Control::Command3D, Event::Click, "Command3D_Click",
-     [](C& c, I n, Label) { c.memory.Command3D_Click(n); }, true},
-    {Control::Memory, Event::DragDrop, "Memory_DragDrop",
-     [](C& c, I n, Label source) { c.memory.Memory_DragDrop(n, source); }},
-    {Control::Readout, Event::DragDrop, "Readout_DragDrop",
-     [](C& c, I, Label source) { c.memory.Readout_DragDrop(source); }},
-    {Control::Value3D, Event::Click, "Value3D_Click",
-     [](C& c, I, Label) { c.memory.Value3D_Click(); }},
-    {Control::Comment3D, Event::Click, "Comment3D_Click",
-     [](C& c, I, Label) { c.memory.Comment3D_Click(); }},
-    {Control::Picture1, Event::Click, "Picture1_Click",
-     [](C& c, I, Label) { c.memory.Picture1_Click(); }},
-    {Control::Picture1, Event::DblClick, "Picture1_DblClick",
-     [](C& c, I, Label) { c.memory.Picture1_DblClick(); }},
-    {Control::Image1, Event::Click, "Image1_Click", [](C& c, I, Label) { c.memory.Image1_Click(); },
-     true},
-    {Control::Image1, Event::DblClick, "Image1_DblClick",
-     [](C& c, I, Label) { c.memory.Image1_DblClick(); }},
-    {Control::SuperMenu, Event::Click, "SuperMenu_Click",
-     [](C& c, I, Label) { c.SuperMenu_Click(); }},
-    {Control::MiniSaizeMenu, Event::Click, "MiniSaizeMenu_Click",
-     [](C& c, I, Label) { c.MiniSaizeMenu_Click(); }},
-    {Control::HalfMenu, Event::Click, "HalfMenu_Click", [](C& c, I, Label) { c.HalfMenu_Click(); }},
-    {Control::CommentMenu, Event::Click, "CommentMenu_Click",
-     [](C& c, I, Label) { c.CommentMenu_Click(); }},
-    {Control::GeneralSaizeMenu, Event::Click, "GeneralSaizeMenu_Click",
-     [](C& c, I, Label) { c.GeneralSaizeMenu_Click(); }},
-    {Control::MenuBar, Event::Click, "MenuBar_Click", [](C& c, I, Label) { c.MenuBar_Click(); }},
-    {Control::EndMenu2, Event::Click, "EndMenu2_Click", [](C& c, I, Label) { c.EndMenu2_Click(); }},
-    {Control::HelpMenu, Event::Click, "HelpMenu_Click", [](C& c, I, Label) { c.HelpMenu_Click(); }},
-    {Control::VerjonMenu, Event::Click, "VerjonMenu_Click",
-     [](C& c, I, Label) { c.VerjonMenu_Click(); }},
-};
-
-constexpr Key Clicks(std::int16_t code, Control control, std::int16_t index = 0) {
-    return {code, KeyAction::Click, {control, index}};
+const std::vector<Wire>& TheWiring() {
+    static const std::vector<Wire> wiring = MakeWiring();
+    return wiring;
 }
 
-constexpr Key ByCaption(char c, const char* caption) {
-    return {c, KeyAction::OperatorByCaption, {Control::Operator}, caption};
+// The keys of the rows, member by member in the order the window makes them.
+std::vector<Key> MakeKeys() {
+    std::vector<Key> keys;
+    for (const ControlId& id : WindowControls()) {
+        const ControlRow& row = RowOf(id);
+        const auto offset = static_cast<std::int16_t>(IsSeries(id.control) ? id.index - 1 : 0);
+        for (const KeyCode& key : row.keys) {
+            if (key.code == 0) continue;
+            keys.push_back({static_cast<std::int16_t>(key.code + offset), key.action, id,
+                            row.caption, key.kind, key.shift, key.box_keeps});
+        }
+    }
+    return keys;
 }
 
-constexpr Key Down(std::int16_t key_code, std::int16_t shift, Control control,
-                   bool box_keeps = false) {
-    return {key_code, KeyAction::Click, {control}, "", KeyKind::KeyDown, shift, box_keeps};
+const std::vector<Key>& TheKeys() {
+    static const std::vector<Key> keys = MakeKeys();
+    return keys;
 }
-
-// Ctrl with a letter gives the letter's place in the alphabet.
-constexpr std::int16_t Ctrl(char letter) { return static_cast<std::int16_t>(letter - 'A' + 1); }
-
-// Every key the calculator answers to. Each character code, and each key code with its shift
-// keys, appears once, so each key has exactly one action; the order is the order in which a
-// control's keys are named.
-constexpr Key kKeys[] = {
-    Clicks(Ctrl('A'), Control::Cancel),
-    Clicks(Ctrl('B'), Control::MenuBar),
-    Clicks(Ctrl('C'), Control::CancelEntry),
-    Clicks(Ctrl('F'), Control::GeneralSaizeMenu),
-    Clicks(Ctrl('G'), Control::HalfMenu),
-    {8, KeyAction::DeleteDigit, {Control::Readout}},
-    Clicks(Ctrl('K'), Control::CommentMenu),
-    Clicks(Ctrl('L'), Control::MiniSaizeMenu),
-    Clicks(Ctrl('S'), Control::SuperMenu),
-    Clicks(Ctrl('U'), Control::M, 1),
-    Clicks(Ctrl('V'), Control::M, 2),
-    Clicks(Ctrl('W'), Control::M, 3),
-    Clicks(Ctrl('X'), Control::M, 4),
-    Clicks(Ctrl('Y'), Control::M, 5),
-    Clicks(Ctrl('Z'), Control::M, 6),
-    {'d', KeyAction::Select, {Control::Dec}},
-    {'h', KeyAction::Select, {Control::Hexa}},
-    Clicks('u', Control::Command3D, 1),
-    Clicks('v', Control::Command3D, 2),
-    Clicks('w', Control::Command3D, 3),
-    Clicks('x', Control::Command3D, 4),
-    Clicks('y', Control::Command3D, 5),
-    Clicks('z', Control::Command3D, 6),
-    ByCaption('+', "+"),
-    ByCaption('-', "-"),
-    ByCaption('*', "X"),
-    ByCaption('/', "/"),
-    ByCaption('=', "="),
-    ByCaption('\r', "="),
-    Clicks('0', Control::Number, 0),
-    Clicks('1', Control::Number, 1),
-    Clicks('2', Control::Number, 2),
-    Clicks('3', Control::Number, 3),
-    Clicks('4', Control::Number, 4),
-    Clicks('5', Control::Number, 5),
-    Clicks('6', Control::Number, 6),
-    Clicks('7', Control::Number, 7),
-    Clicks('8', Control::Number, 8),
-    Clicks('9', Control::Number, 9),
-    Clicks(27, Control::CancelEntry),
-    Clicks('A', Control::Number, 10),
-    Clicks('B', Control::Number, 11),
-    Clicks('C', Control::Number, 12),
-    Clicks('D', Control::Number, 13),
-    Clicks('E', Control::Number, 14),
-    Clicks('F', Control::Number, 15),
-    Clicks('.', Control::Decimal),
-    Clicks('%', Control::Percent),
-    // The controls that only a mouse reached otherwise. A focused comment box keeps the usual
-    // meaning of the clipboard keys while comments are edited.
-    Down(kKeyF1, 0, Control::HelpMenu),
-    Down(kKeyF2, 0, Control::Comment3D),
-    Down(kKeyInsert, kCtrlKey, Control::Picture1, true),
-    Down(kKeyInsert, kShiftKey, Control::Image1, true),
-    Down(kKeyDelete, kCtrlKey | kShiftKey, Control::Value3D),
-};
 
 constexpr std::string_view kHintLead = "キーボード: ";
 constexpr std::string_view kHintOr = " または ";
@@ -195,35 +76,83 @@ constexpr std::string_view kHintNone = "なし";
 
 }  // namespace
 
-std::int16_t FirstIndex(Control control) { return IsRegister(control) ? 1 : 0; }
-
-std::int16_t LastIndex(Control control) {
-    if (control == Control::Number) return 15;
-    if (control == Control::Operator) return 4;
-    return IsRegister(control) ? 6 : 0;
-}
-
 std::vector<ControlId> AllControls() {
     std::vector<ControlId> all;
-    for (const Names& n : kNames) {
-        for (std::int16_t i = FirstIndex(n.control); i <= LastIndex(n.control); ++i) {
-            all.push_back({n.control, i});
+    for (auto c = static_cast<int>(Control::Readout); c <= static_cast<int>(Control::SEPA2); ++c) {
+        const auto control = static_cast<Control>(c);
+        if (!WireOf(control, Event::Click) && !WireOf(control, Event::DblClick) &&
+            !WireOf(control, Event::DragDrop)) {
+            continue;
+        }
+        for (std::int16_t i = FirstIndex(control); i <= LastIndex(control); ++i) {
+            all.push_back({control, i});
         }
     }
     return all;
 }
 
-std::string ControlName(ControlId id) {
-    const std::string base = BaseName(id.control);
-    switch (id.control) {
-        case Control::Number:
-        case Control::Operator: return base + "(" + std::to_string(id.index) + ")";
-        case Control::Command3D:
-            return base + std::to_string(kRecallNumbers.at(static_cast<std::size_t>(id.index - 1)));
-        case Control::M:
-        case Control::Memory: return base + std::to_string(id.index);
-        default: return base;
+const ControlRow& RowOf(ControlId id) {
+    const std::int16_t index = IsSeries(id.control) ? 0 : id.index;
+    for (const ControlRow& row : ControlRows()) {
+        if (row.control == id.control && row.index == index) return row;
     }
+    throw std::logic_error("no row for control " + std::to_string(static_cast<int>(id.control)));
+}
+
+std::vector<ControlId> WindowControls() {
+    std::vector<ControlId> all;
+    const std::span<const ControlRow> rows = ControlRows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (!IsSeries(rows[r].control)) {
+            all.push_back({rows[r].control, rows[r].index});
+            continue;
+        }
+        std::size_t end = r;
+        while (end < rows.size() && IsSeries(rows[end].control)) ++end;
+        for (std::int16_t n = 1; n <= 6; ++n) {
+            for (std::size_t s = r; s < end; ++s) all.push_back({rows[s].control, n});
+        }
+        r = end - 1;
+    }
+    return all;
+}
+
+Twips PlaceOf(ControlId id) {
+    Twips place = RowOf(id).place;
+    if (IsSeries(id.control))
+        place.top += static_cast<std::int16_t>(kRegisterPitch * (id.index - 1));
+    return place;
+}
+
+std::string CaptionOf(ControlId id) { return Filled(RowOf(id).caption, id, ""); }
+
+std::string AccessibleNameOf(ControlId id) {
+    const ControlRow& row = RowOf(id);
+    return *row.accessible_name ? Filled(row.accessible_name, id, CaptionOf(id)) : CaptionOf(id);
+}
+
+std::string DescriptionOf(ControlId id) { return Filled(RowOf(id).description, id, CaptionOf(id)); }
+
+bool TipsItsKeys(Shape shape) {
+    return shape == Shape::Key || shape == Shape::ClearKey || shape == Shape::Button ||
+           shape == Shape::Icon || shape == Shape::Option;
+}
+
+bool OnTheMenuBar(Shape shape) {
+    return shape == Shape::Menu || shape == Shape::Item || shape == Shape::CheckItem ||
+           shape == Shape::Separator;
+}
+
+std::string ControlName(ControlId id) {
+    const ControlRow& row = RowOf(id);
+    const std::string base = row.name;
+    if (id.control == Control::Number || id.control == Control::Operator) {
+        return base + "(" + std::to_string(id.index) + ")";
+    }
+    if (IsSeries(id.control)) {
+        return base + std::to_string(row.numbers.at(static_cast<std::size_t>(id.index - 1)));
+    }
+    return base;
 }
 
 std::optional<ControlId> ControlNamed(std::string_view name) {
@@ -233,10 +162,10 @@ std::optional<ControlId> ControlNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::span<const Wire> Wiring() { return kWiring; }
+std::span<const Wire> Wiring() { return TheWiring(); }
 
 const Wire* WireOf(Control control, Event event) {
-    for (const Wire& wire : kWiring) {
+    for (const Wire& wire : TheWiring()) {
         if (wire.control == control && wire.event == event) return &wire;
     }
     return nullptr;
@@ -254,17 +183,17 @@ bool RunEvent(Calculator& calc, ControlId id, Event event, Label source) {
     return true;
 }
 
-std::span<const Key> Keys() { return kKeys; }
+std::span<const Key> Keys() { return TheKeys(); }
 
 const Key* KeyOf(std::int16_t code) {
-    for (const Key& key : kKeys) {
+    for (const Key& key : TheKeys()) {
         if (key.kind == KeyKind::Character && key.code == code) return &key;
     }
     return nullptr;
 }
 
 const Key* KeyDownOf(std::int16_t key_code, std::int16_t shift) {
-    for (const Key& key : kKeys) {
+    for (const Key& key : TheKeys()) {
         if (key.kind == KeyKind::KeyDown && key.code == key_code && key.shift == shift) return &key;
     }
     return nullptr;
@@ -313,7 +242,7 @@ std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) 
 
 std::vector<const Key*> KeysOf(ControlId id, const WindowOps& window) {
     std::vector<const Key*> keys;
-    for (const Key& key : kKeys) {
+    for (const Key& key : TheKeys()) {
         bool reaches = false;
         switch (key.action) {
             case KeyAction::Click:

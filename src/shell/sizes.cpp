@@ -8,7 +8,7 @@ namespace tabulo {
 void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height) {
     window_.SetOuterWidth(width);
     const bool menu_shown = window_.MenuVisible(TopMenu::TopMenuSize);
-    window_.SetOuterHeight(menu_shown ? base_height : base_height - MenuBarHeight);
+    window_.SetOuterHeight(menu_shown ? base_height : base_height - heights_.MenuBarHeight);
     const bool maximum = item == SizeItem::GeneralSaizeMenu;
     window_.SetReadoutDragMode(maximum ? DragMode::Automatic : DragMode::Manual);
     for (SizeItem each : {SizeItem::SuperMenu, SizeItem::MiniSaizeMenu, SizeItem::HalfMenu,
@@ -20,16 +20,22 @@ void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_
     window_.Announce(text::SizeNames[static_cast<int>(item)]);
 }
 
-void Calculator::SuperMenu_Click() { ApplySize(SizeItem::SuperMenu, 2500, SuperMiniHeight); }
+void Calculator::SuperMenu_Click() {
+    ApplySize(SizeItem::SuperMenu, 2500, heights_.SuperMiniHeight);
+}
 
-void Calculator::MiniSaizeMenu_Click() { ApplySize(SizeItem::MiniSaizeMenu, 2480, FullHeight); }
+void Calculator::MiniSaizeMenu_Click() {
+    ApplySize(SizeItem::MiniSaizeMenu, 2480, heights_.FullHeight);
+}
 
-void Calculator::HalfMenu_Click() { ApplySize(SizeItem::HalfMenu, 3680, FullHeight); }
+void Calculator::HalfMenu_Click() { ApplySize(SizeItem::HalfMenu, 3680, heights_.FullHeight); }
 
-void Calculator::CommentMenu_Click() { ApplySize(SizeItem::CommentMenu, 5640, FullHeight); }
+void Calculator::CommentMenu_Click() {
+    ApplySize(SizeItem::CommentMenu, 5640, heights_.FullHeight);
+}
 
 void Calculator::GeneralSaizeMenu_Click() {
-    ApplySize(SizeItem::GeneralSaizeMenu, 6970, FullHeight);
+    ApplySize(SizeItem::GeneralSaizeMenu, 6970, heights_.FullHeight);
 }
 
 void Calculator::MenuBar_Click() {
@@ -37,8 +43,8 @@ void Calculator::MenuBar_Click() {
     window_.SetMenuVisible(TopMenu::TopMenuSize, !shown);
     window_.SetMenuVisible(TopMenu::TopMenuHelp, !shown);
     const auto height = window_.OuterHeight();
-    window_.SetOuterHeight(
-        static_cast<std::int16_t>(shown ? height - MenuBarHeight : height + MenuBarHeight));
+    window_.SetOuterHeight(static_cast<std::int16_t>(shown ? height - heights_.MenuBarHeight
+                                                           : height + heights_.MenuBarHeight));
     window_.FocusEquals();
     window_.Announce(shown ? text::MenuBarHidden : text::MenuBarShown);
 }

@@ -470,32 +470,11 @@ void InstallAccessibility() {
 }
 
 void NameControls(const Controls& c) {
-    Name(c.Readout, "表示", "計算中の数または結果");
-    Name(c.Picture1, "コピー", "表示の数をクリップボードへコピーします");
-    Name(c.Image1, "貼り付け", "クリップボードの数を表示へ貼り付けます");
-    // The keys go by their captions; what each does is its description.
-    for (QPushButton* key : c.Number) Name(key, key->text(), "数字 " + key->text());
-    const char* const operations[] = {"割り算", "足し算", "掛け算", "引き算", "イコール"};
-    for (std::size_t i = 0; i < c.Operator.size(); ++i) {
-        Name(c.Operator[i], c.Operator[i]->text(), QString::fromUtf8(operations[i]));
+    for (const ControlId& id : WindowControls()) {
+        if (OnTheMenuBar(RowOf(id).shape)) continue;
+        Name(static_cast<QWidget*>(c.object(id)), QString::fromStdString(AccessibleNameOf(id)),
+             QString::fromStdString(DescriptionOf(id)));
     }
-    Name(c.Decimal, c.Decimal->text(), "小数点");
-    Name(c.Percent, c.Percent->text(), "パーセント");
-    Name(c.Cancel, c.Cancel->text(), "すべてクリア");
-    // Its caption is the same as the digit C's.
-    Name(c.CancelEntry, "入力クリア", "入力中の数をクリア");
-    Name(c.Dec, "10進", "10進モード");
-    Name(c.Hexa, "16進", "16進モード");
-    for (std::size_t i = 0; i < 6; ++i) {
-        const QString memory = QString("メモリ%1").arg(i + 1);
-        Name(c.Memory[i], memory, memory + "の数");
-        Name(c.M[i], memory + "に記憶", QString("表示の数を%1に記憶").arg(memory));
-        Name(c.Recall[i], memory + "を呼び出し", QString("%1の数を表示へ呼び出す").arg(memory));
-        Name(c.Text[i], memory + "のコメント");
-    }
-    Name(c.Value3D, "メモリをすべてクリア", "6つのメモリとコメントをクリア");
-    Name(c.Comment3D, "コメント編集", "コメントの編集を始める、または終える");
-    Name(c.Frame3D1, "メモリ");
     auto* focus = new FocusBeforeSelection(c.canvas);
     for (QLineEdit* box : c.Text) box->installEventFilter(focus);
     if (auto* window = qobject_cast<MainWindow*>(c.canvas->window())) new Presenter(window, c);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Places and sizes of the window's controls are given in twips; the window converts them once.
+// Places and sizes of the window's controls are given in twips (shell/controls.h); the window
+// converts them once.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 #include <QRect>
+
+#include "shell/controls.h"
 
 namespace tabulo::ui {
 
@@ -15,31 +18,12 @@ inline QRect TwipRect(int left, int top, int width, int height) {
     return {Px(left), Px(top), Px(width), Px(height)};
 }
 
-// A control's place and size in twips (a memory label's within Frame3D1) and its font.
-struct Placement {
-    const char* control;
-    int left;
-    int top;
-    int width;
-    int height;
-    double points = 0;  // 0: the control takes the window's font
-    bool bold = false;
+inline QRect TwipRect(const Twips& place) {
+    return TwipRect(place.left, place.top, place.width, place.height);
+}
 
-    QRect rect() const { return TwipRect(left, top, width, height); }
-    // The same control in memory row n (1..6), the rows lying kMemoryRowPitch apart.
-    QRect rect_in_row(int n) const {
-        return TwipRect(left, top + kMemoryRowPitch * (n - 1), width, height);
-    }
-    static constexpr int kMemoryRowPitch = 480;
-};
-
-// The placement of a control of the display row, the radix options or the memory column by its
-// name; for the memory rows the names "M", "RM", "Memory" and "Text" give row 1, and "Key" gives
-// the keypad's common key size and font. Every such control is placed from this one table.
-const Placement& Place(const char* control);
-
-// The font a placement gives.
-QFont FontOf(const Placement& place);
+// The font a control's row gives.
+QFont FontOf(const ControlRow& row);
 
 // The calculator's fixed colours.
 inline const QColor kLightYellow{255, 255, 128};

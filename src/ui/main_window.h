@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "shell/calculator.h"
+#include "shell/controls.h"
 #include "ui/qt_window_ops.h"
 #include "ui/widgets.h"
 
@@ -20,14 +21,14 @@ namespace tabulo::ui {
 
 class KeyPreview;
 
-// Every control of the window, by its name.
+// Every control of the window, by its name, as the window makes them from their table.
 struct Controls {
     QWidget* canvas = nullptr;  // the client area as laid out; the window cuts it at its size
     NumberLabel* Readout = nullptr;
     IconLabel* Picture1 = nullptr;
     IconLabel* Image1 = nullptr;
-    std::array<QPushButton*, 16> Number{};
-    std::array<QPushButton*, 5> Operator{};
+    std::array<QPushButton*, MemberCount(Control::Number)> Number{};
+    std::array<QPushButton*, MemberCount(Control::Operator)> Operator{};
     QPushButton* Decimal = nullptr;
     QPushButton* Percent = nullptr;
     QPushButton* Cancel = nullptr;
@@ -35,11 +36,12 @@ struct Controls {
     QRadioButton* Dec = nullptr;
     QRadioButton* Hexa = nullptr;
     QButtonGroup* options = nullptr;
-    std::array<QPushButton*, 6> M{};       // M1..M6
-    std::array<QPushButton*, 6> Recall{};  // Command3D1, 2, 3, 10, 11, 12
+    std::array<QPushButton*, MemberCount(Control::M)> M{};  // M1..M6
+    // The recall keys, Command3D of the registers 1..6.
+    std::array<QPushButton*, MemberCount(Control::Command3D)> Recall{};
     QFrame* Frame3D1 = nullptr;
-    std::array<NumberLabel*, 6> Memory{};  // Memory1..Memory6
-    std::array<QLineEdit*, 6> Text{};      // Text1..Text6
+    std::array<NumberLabel*, MemberCount(Control::Memory)> Memory{};  // Memory1..Memory6
+    std::array<QLineEdit*, MemberCount(Control::Text)> Text{};        // Text1..Text6
     QPushButton* Value3D = nullptr;
     QPushButton* Comment3D = nullptr;
 
@@ -58,6 +60,10 @@ struct Controls {
     NumberLabel* label(Label which) const {
         return which == Label::Readout ? Readout : Memory[static_cast<std::size_t>(which) - 1];
     }
+    // The widget or menu item of a control; none for a separator.
+    QObject* object(ControlId id) const;
+    // Keeps the widget or menu item made for a control in its member.
+    void keep(ControlId id, QObject* object);
 };
 
 class MainWindow : public QMainWindow {
@@ -75,9 +81,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildDisplayRow();
-    void BuildKeypad();
-    void BuildMemoryColumn();
+    void BuildControls();
     void BuildMenus();
     void Connect();
 

@@ -12,15 +12,15 @@
 namespace tabulo::ui {
 namespace {
 
-QAction* Item(QMenu* menu, const char* name, const char* caption, bool checkable = false) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+QAction* Item(QMenu* menu, const QString& name, const QString& caption, bool checkable) {
+    QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     action->setCheckable(checkable);
     return action;
 }
 
-QMenu* TopMenu(QMenuBar* bar, const char* name, const char* caption) {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+QMenu* TopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
+    QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->setToolTipsVisible(true);  // each item's tooltip names its key
     menu->setAccessibleName(WithoutMarkers(menu->title()));
@@ -80,22 +80,26 @@ protected:
 
 void MainWindow::BuildMenus() {
     InstallMenuAccessibility();
-    c_.TopMenuSize = TopMenu(menuBar(), "TopMenuSize", "ｻｲｽﾞ(&S&ｻ)");
-    c_.SuperMenu = Item(c_.TopMenuSize, "SuperMenu", "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", true);
-    c_.MiniSaizeMenu = Item(c_.TopMenuSize, "MiniSaizeMenu", "ﾐﾆｻｲｽﾞ(&L&ﾐ)", true);
-    c_.HalfMenu = Item(c_.TopMenuSize, "HalfMenu", "標準ｻｲｽﾞ(&G&ﾋ)", true);
-    c_.CommentMenu = Item(c_.TopMenuSize, "CommentMenu", "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)", true);
-    c_.GeneralSaizeMenu = Item(c_.TopMenuSize, "GeneralSaizeMenu", "最大ｻｲｽﾞ(&F&ｻ)", true);
+    // The menus and their items in the order of the controls' table.
+    QMenu* menu = nullptr;
+    for (const ControlId& id : WindowControls()) {
+        const Shape shape = RowOf(id).shape;
+        const QString name = QString::fromStdString(ControlName(id));
+        const QString caption = QString::fromStdString(CaptionOf(id));
+        switch (shape) {
+            case Shape::Menu:
+                menu = TopMenu(menuBar(), name, caption);
+                c_.keep(id, menu);
+                break;
+            case Shape::Item:
+            case Shape::CheckItem:
+                c_.keep(id, Item(menu, name, caption, shape == Shape::CheckItem));
+                break;
+            case Shape::Separator: menu->addSeparator()->setObjectName(name); break;
+            default: break;
+        }
+    }
     c_.GeneralSaizeMenu->setChecked(true);
-    c_.TopMenuSize->addSeparator()->setObjectName("SEPA");
-    c_.MenuBar = Item(c_.TopMenuSize, "MenuBar", "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)");
-    c_.TopMenuSize->addSeparator()->setObjectName("Sertision2");
-    c_.EndMenu2 = Item(c_.TopMenuSize, "EndMenu2", "終了(&E&ｼ)");
-
-    c_.TopMenuHelp = TopMenu(menuBar(), "TopMenuHelp", "ﾍﾙﾌﾟ(&H&ﾍ)");
-    c_.HelpMenu = Item(c_.TopMenuHelp, "HelpMenu", "目次(&C&ｺ)...");
-    c_.TopMenuHelp->addSeparator()->setObjectName("SEPA2");
-    c_.VerjonMenu = Item(c_.TopMenuHelp, "VerjonMenu", "Tabuloについて(&A&ｱ)...");
 
     auto* kana = new KanaAccessKeys(this);
     for (QWidget* w : {static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(c_.TopMenuSize),

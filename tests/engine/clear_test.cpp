@@ -26,13 +26,13 @@ TEST(StartUp, LeavesTheInitialState) {
     Calculator calc(w);
     w.labels[0] = "junk";
     calc.Form_Load();
-    ExpectClearedCalculation(calc.engine.state(), w);
-    EXPECT_EQ(calc.engine.state().Mode, "DEC");
+    ExpectClearedCalculation(calc.state(), w);
+    EXPECT_EQ(calc.state().Mode, "DEC");
     EXPECT_EQ(w.caption, "Tabulo[D]");
-    EXPECT_EQ(calc.engine.state().DecTitle, "Tabulo[D]");
-    EXPECT_EQ(calc.engine.state().HexTitle, "Tabulo[H]");
+    EXPECT_EQ(calc.state().DecTitle, "Tabulo[D]");
+    EXPECT_EQ(calc.state().HexTitle, "Tabulo[H]");
     EXPECT_EQ(w.readout_drag, DragMode::Automatic);
-    EXPECT_TRUE(calc.engine.state().DecEntry.Is(""));
+    EXPECT_TRUE(calc.state().DecEntry.Is(""));
     EXPECT_EQ(w.focus_moves, 0) << "nothing moves the focus before the window is shown";
 }
 

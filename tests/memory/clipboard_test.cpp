@@ -17,7 +17,7 @@ TEST(Copy, PutsTheDisplayWithoutItsTrailingPoint) {
         Session s;
         s.window.labels[0] = readout;
         const EngineState before = s.state();
-        s.calc.memory.Picture1_Click();
+        s.memory().Picture1_Click();
         EXPECT_EQ(s.window.clipboard, copied);
         EXPECT_EQ(s.readout(), readout);
         EXPECT_TRUE(s.state() == before);
@@ -32,13 +32,13 @@ TEST(CopiedText, OfEveryLabelIsWhatTheCopyIconCopies) {
         for (int n = 1; n <= 6; ++n) {
             Session s;
             s.window.labels[0] = number;
-            s.calc.memory.Picture1_Click();
+            s.memory().Picture1_Click();
             s.window.labels[0] = "7.";
             s.window.labels[static_cast<std::size_t>(n)] = number;
             const EngineState before = s.state();
             const std::size_t changes = s.window.journal.size();
-            EXPECT_EQ(s.calc.memory.CopiedText(MemoryLabel(n)), s.window.clipboard) << number;
-            EXPECT_EQ(s.calc.memory.CopiedText(Label::Readout), "7");
+            EXPECT_EQ(s.memory().CopiedText(MemoryLabel(n)), s.window.clipboard) << number;
+            EXPECT_EQ(s.memory().CopiedText(Label::Readout), "7");
             EXPECT_EQ(s.window.journal.size(), changes);
             EXPECT_TRUE(s.state() == before);
         }
@@ -47,9 +47,9 @@ TEST(CopiedText, OfEveryLabelIsWhatTheCopyIconCopies) {
 
 TEST(Tips, DoubleClicksExplainTheIcons) {
     Session s;
-    s.calc.memory.Picture1_DblClick();
+    s.memory().Picture1_DblClick();
     s.press("<Hex>");
-    s.calc.memory.Image1_DblClick();
+    s.memory().Image1_DblClick();
     EXPECT_EQ(s.window.messages,
               (std::vector<Message>{
                   {"Tabulo[D]", "クリックでクリップボードへのコピーです。", Icon::Information},
@@ -121,7 +121,7 @@ TEST(Paste, AcceptsWellFormedNumbersAndRefusesEverythingElseUnchanged) {
         const auto labels = s.window.labels;
         s.window.ClearRecord();
 
-        s.calc.memory.Image1_Click();
+        s.memory().Image1_Click();
 
         EXPECT_EQ(s.window.focus_moves, 0);
         EXPECT_EQ(s.window.clipboard, c.clipboard) << "paste never changes the clipboard";
@@ -154,14 +154,14 @@ TEST(Paste, StartsANewCalculation) {
     Session dec;
     dec.press("5+");
     dec.window.clipboard = "7";
-    dec.calc.memory.Image1_Click();
+    dec.memory().Image1_Click();
     dec.press("+2=");
     EXPECT_EQ(dec.readout(), "9.");
 
     Session hex;
     hex.press("<Hex>5+");
     hex.window.clipboard = "FFFFFFFF";
-    hex.calc.memory.Image1_Click();
+    hex.memory().Image1_Click();
     hex.press("+2=");
     EXPECT_EQ(hex.readout(), "1.");
 }
@@ -171,9 +171,9 @@ TEST(Paste, CopyThenPasteGivesBackUnsignedDisplays) {
         Session s;
         s.press(keys);
         const std::string shown = s.readout();
-        s.calc.memory.Picture1_Click();
+        s.memory().Picture1_Click();
         s.press("<AC>");
-        s.calc.memory.Image1_Click();
+        s.memory().Image1_Click();
         EXPECT_EQ(s.readout(), shown) << keys;
     }
 }

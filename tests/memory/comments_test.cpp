@@ -8,7 +8,7 @@ namespace tabulo {
 namespace {
 
 void ExpectEditing(const Session& s, bool on) {
-    EXPECT_EQ(s.calc.memory.CommentState(), on ? "0N" : "OFF");
+    EXPECT_EQ(s.calc.memoryBank().CommentState(), on ? "0N" : "OFF");
     EXPECT_EQ(s.window.key_preview, !on);
     for (BoxColour colour : s.window.comment_colours) {
         EXPECT_EQ(colour, on ? BoxColour::LightYellow : BoxColour::Window);
@@ -18,10 +18,10 @@ void ExpectEditing(const Session& s, bool on) {
 TEST(Comments, ToggleSwitchesAllThreeTogetherAndKeepsTheTexts) {
     Session s;
     ExpectEditing(s, false);
-    s.calc.memory.Comment3D_Click();
+    s.memory().Comment3D_Click();
     ExpectEditing(s, true);
     s.window.comment_texts[0] = "税込";
-    s.calc.memory.Comment3D_Click();
+    s.memory().Comment3D_Click();
     ExpectEditing(s, false);
     EXPECT_EQ(s.window.comment_texts[0], "税込");
     EXPECT_EQ(s.window.focus_moves, 0);
@@ -30,12 +30,12 @@ TEST(Comments, ToggleSwitchesAllThreeTogetherAndKeepsTheTexts) {
 TEST(Comments, ClearAllEmptiesThemAndSwitchesEditingOff) {
     for (bool editing : {true, false}) {
         Session s;
-        if (editing) s.calc.memory.Comment3D_Click();
+        if (editing) s.memory().Comment3D_Click();
         s.window.comment_texts = {"a", "b", "c", "d", "e", "f"};
-        s.calc.memory.Value3D_Click();
+        s.memory().Value3D_Click();
         ExpectEditing(s, false);
         EXPECT_EQ(s.window.comment_texts, (std::array<std::string, 6>{}));
-        s.calc.memory.Comment3D_Click();
+        s.memory().Comment3D_Click();
         ExpectEditing(s, true);
     }
 }

@@ -12,17 +12,17 @@ TEST(Store, CopiesTheDisplayAndInHexadecimalItsValue) {
     EngineState& e = s.state();
     e.MemoryValue[2] = 99;
     s.press("12.5");
-    s.calc.memory.M_Click(3);
+    s.memory().M_Click(3);
     EXPECT_EQ(s.window.labels[3], "12.5");
     EXPECT_EQ(e.MemoryValue[2], 99) << "decimal mode leaves the value alone";
 
     s.press("<Hex>FF");
-    s.calc.memory.M_Click(1);
+    s.memory().M_Click(1);
     EXPECT_EQ(s.window.labels[1], "FF.");
     EXPECT_EQ(e.MemoryValue[0], 255);
     s.press("<AC>FFFFFFFF");
     s.window.ClearRecord();
-    s.calc.memory.M_Click(6);
+    s.memory().M_Click(6);
     EXPECT_EQ(e.MemoryValue[5], -1);
     EXPECT_TRUE(e.EntryState.Is("NUMS"));
     EXPECT_EQ(s.window.journal, (std::vector<std::string>{"Memory6=FFFFFFFF."}))
@@ -33,10 +33,10 @@ TEST(Store, NegativeHexadecimalEntryKeepsItsTextAndSignedValue) {
     Session s;
     s.press("<Hex>1+2<C>-1F");
     ASSERT_EQ(s.readout(), "-1F.");
-    s.calc.memory.M_Click(2);
+    s.memory().M_Click(2);
     EXPECT_EQ(s.window.labels[2], "-1F.");
     EXPECT_EQ(s.state().MemoryValue[1], -31);
-    s.calc.memory.Memory_DragDrop(4, Label::Readout);
+    s.memory().Memory_DragDrop(4, Label::Readout);
     EXPECT_EQ(s.state().MemoryValue[3], -31);
     s.press("<Dec>");
     EXPECT_EQ(s.window.labels[2], "-31.");
@@ -52,7 +52,7 @@ TEST(Recall, CopiesTextAndValueInEitherModeAndNothingElse) {
         e.MemoryValue[1] = 7;
         EngineState expected = e;
         s.window.ClearRecord();
-        s.calc.memory.Command3D_Click(2);
+        s.memory().Command3D_Click(2);
         expected.EntryState = "NUMS";
         expected.HexValue = 7;
         EXPECT_EQ(s.readout(), "7.") << mode;
@@ -67,7 +67,7 @@ TEST(Recall, IsASecondOperandWhereTheDropOfAnEqualTextChangesNothing) {
     Session recall;
     recall.press("5+");
     recall.window.labels[1] = "5.";
-    recall.calc.memory.Command3D_Click(1);
+    recall.memory().Command3D_Click(1);
     recall.press("=");
     EXPECT_EQ(recall.readout(), "10.");
 
@@ -75,7 +75,7 @@ TEST(Recall, IsASecondOperandWhereTheDropOfAnEqualTextChangesNothing) {
     drop.press("5+");
     drop.window.labels[1] = "5.";
     drop.window.ClearRecord();
-    drop.calc.memory.Readout_DragDrop(Label::Memory1);
+    drop.memory().Readout_DragDrop(Label::Memory1);
     EXPECT_TRUE(drop.window.journal.empty());
     drop.press("=");
     EXPECT_EQ(drop.readout(), "5.");
@@ -86,18 +86,18 @@ TEST(DropOntoTheDisplay, TakesTheTextAndInHexadecimalItsValue) {
     EngineState& e = s.state();
     e.HexValue = 42;
     s.window.labels[5] = "-12.5";
-    s.calc.memory.Readout_DragDrop(Label::Memory5);
+    s.memory().Readout_DragDrop(Label::Memory5);
     EXPECT_EQ(s.readout(), "-12.5");
     EXPECT_TRUE(e.EntryState.Is("NUMS"));
     EXPECT_EQ(e.HexValue, 42) << "decimal mode leaves HexValue alone";
 
     s.press("<Hex>");
     s.window.labels[5] = "80000000.";
-    s.calc.memory.Readout_DragDrop(Label::Memory5);
+    s.memory().Readout_DragDrop(Label::Memory5);
     EXPECT_EQ(e.HexValue, -2147483648.0);
 
     s.window.ClearRecord();
-    s.calc.memory.Readout_DragDrop(Label::Readout);
+    s.memory().Readout_DragDrop(Label::Readout);
     EXPECT_TRUE(s.window.journal.empty()) << "the display dropped onto itself";
 }
 
@@ -107,19 +107,19 @@ TEST(DropOntoAMemory, CopiesTheSourceTextWithoutAnEqualTextTest) {
     s.press("<Hex>");
     s.window.labels[2] = "FF.";
     e.MemoryValue[1] = 255;
-    s.calc.memory.Memory_DragDrop(5, Label::Memory2);
+    s.memory().Memory_DragDrop(5, Label::Memory2);
     EXPECT_EQ(s.window.labels[5], "FF.");
     EXPECT_EQ(s.window.labels[2], "FF.");
     EXPECT_EQ(e.MemoryValue[4], 255);
 
     e.MemoryValue[4] = 0;  // out of step on purpose: dropping onto itself computes it again
-    s.calc.memory.Memory_DragDrop(5, Label::Memory5);
+    s.memory().Memory_DragDrop(5, Label::Memory5);
     EXPECT_EQ(e.MemoryValue[4], 255);
 
     s.press("<Dec>");
     const EngineState before = e;
     s.window.labels[0] = "3.5";
-    s.calc.memory.Memory_DragDrop(1, Label::Readout);
+    s.memory().Memory_DragDrop(1, Label::Readout);
     EXPECT_EQ(s.window.labels[1], "3.5");
     EXPECT_TRUE(e == before) << "decimal mode: only the text moves";
 }
@@ -131,7 +131,7 @@ TEST(ClearAll, ClearsRegistersButNotTheCalculation) {
     e.MemoryValue = {1, 2, 3, 4, 5, 6};
     s.press("5+");
     s.window.ClearRecord();
-    s.calc.memory.Value3D_Click();
+    s.memory().Value3D_Click();
     EXPECT_EQ(s.window.labels,
               (std::array<std::string, 7>{"5.", "0.", "0.", "0.", "0.", "0.", "0."}));
     EXPECT_EQ(e.MemoryValue, (std::array<double, 6>{}));

@@ -73,15 +73,15 @@ TEST(Announcements, RadixSwitchSpeaksAfterItsOverflowMessage) {
 
 TEST(Announcements, CommentEditingSaysItsNewState) {
     Session s;
-    s.calc.memory.Comment3D_Click();
-    s.calc.memory.Comment3D_Click();
+    s.memory().Comment3D_Click();
+    s.memory().Comment3D_Click();
     EXPECT_EQ(s.window.announcements,
               (std::vector<std::string>{"コメント編集オン", "コメント編集オフ"}));
 }
 
 TEST(Announcements, ClearAllDoesNotClaimEditingWasSwitched) {
     Session s;
-    s.calc.memory.Value3D_Click();
+    s.memory().Value3D_Click();
     EXPECT_EQ(s.window.announcements,
               (std::vector<std::string>{std::string(text::MemoriesCleared)}));
 }
@@ -97,9 +97,9 @@ TEST(Announcements, ARefusedPasteSaysItsMessageThenTheDisplay) {
 
 TEST(Announcements, ClearAllSaysEditingEndedWhenItWasOn) {
     Session s;
-    s.calc.memory.Comment3D_Click();
+    s.memory().Comment3D_Click();
     s.window.announcements.clear();
-    s.calc.memory.Value3D_Click();
+    s.memory().Value3D_Click();
     EXPECT_EQ(s.window.announcements,
               (std::vector<std::string>{std::string(text::CommentEditingOff),
                                         std::string(text::MemoriesCleared)}));

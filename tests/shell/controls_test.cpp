@@ -93,6 +93,48 @@ TEST(Wiring, ControlsGoByTheWindowsNames) {
     EXPECT_EQ(names.size(), 16u + 5u + 3u * 6u + 20u);
 }
 
+// The window makes every member of every control once, each under its own name, the wired ones
+// among them.
+TEST(Table, TheWindowMakesEveryControlOnce) {
+    std::set<std::string> made;
+    for (const ControlId& id : WindowControls()) {
+        EXPECT_TRUE(made.insert(ControlName(id)).second) << ControlName(id) << " made twice";
+    }
+    for (const ControlId& id : AllControls()) EXPECT_EQ(made.count(ControlName(id)), 1u);
+    for (const char* part : {"Text1", "Text6", "Frame3D1", "TopMenuSize", "SEPA2"}) {
+        EXPECT_EQ(made.count(part), 1u) << part;
+    }
+    EXPECT_EQ(made.size(), 16u + 5u + 4u * 6u + 12u + 14u);
+}
+
+struct TextCase {
+    ControlId id;
+    const char* caption;
+    const char* accessible_name;
+    const char* description;
+    std::int16_t top;
+};
+
+// A series' texts and place follow the register, not the number its name ends in; a key's texts
+// follow its caption.
+TEST(Table, TextsAndPlacesOfMembers) {
+    const TextCase cases[] = {
+        {{Control::Command3D, 4}, "RM", "メモリ4を呼び出し", "メモリ4の数を表示へ呼び出す", 2040},
+        {{Control::M, 6}, "M6", "メモリ6に記憶", "表示の数をメモリ6に記憶", 3000},
+        {{Control::Memory, 1}, "0.", "メモリ1", "メモリ1の数", 120},
+        {{Control::Text, 2}, "", "メモリ2のコメント", "", 1080},
+        {{Control::Number, 10}, "A", "A", "数字 A", 480},
+        {{Control::Operator, 2}, "X", "X", "掛け算", 480},
+        {{Control::CancelEntry}, "C", "入力クリア", "入力中の数をクリア", 2400},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CaptionOf(c.id), c.caption) << ControlName(c.id);
+        EXPECT_EQ(AccessibleNameOf(c.id), c.accessible_name) << ControlName(c.id);
+        EXPECT_EQ(DescriptionOf(c.id), c.description) << ControlName(c.id);
+        EXPECT_EQ(PlaceOf(c.id).top, c.top) << ControlName(c.id);
+    }
+}
+
 // What makes the window's wiring test able to fail: from one probe or another, each event
 // leaves a different outcome from every other event and from no event at all.
 TEST(Wiring, TheProbesTellEveryEventApart) {

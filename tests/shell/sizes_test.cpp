@@ -22,9 +22,9 @@ TEST(Sizes, StartUpAppliesTheMaximumSize) {
     EXPECT_EQ(OuterSize(s), (Size{6970, 4070}));
     EXPECT_EQ(s.window.checked, (std::array<bool, 5>{false, false, false, false, true}));
     EXPECT_EQ(s.window.readout_drag, DragMode::Automatic);
-    EXPECT_EQ(s.calc.FullHeight, 4070);
-    EXPECT_EQ(s.calc.SuperMiniHeight, 1055);
-    EXPECT_EQ(s.calc.MenuBarHeight, 310);
+    EXPECT_EQ(s.calc.heights().FullHeight, 4070);
+    EXPECT_EQ(s.calc.heights().SuperMiniHeight, 1055);
+    EXPECT_EQ(s.calc.heights().MenuBarHeight, 310);
 }
 
 TEST(Sizes, EachSizeItsWidthHeightMarkDragModeAndFocus) {
@@ -85,7 +85,7 @@ TEST(Commands, HelpAboutAndExit) {
     EXPECT_EQ(HelpPathIn("/usr/lib/tabulo/"), "/usr/lib/tabulo/TBL.HLP");
 
     Session s;
-    EXPECT_EQ(s.calc.HelpPath, "/opt/tabulo/TBL.HLP");
+    EXPECT_EQ(s.calc.helpPath(), "/opt/tabulo/TBL.HLP");
     s.calc.HelpMenu_Click();
     EXPECT_EQ(s.window.help_requests, (std::vector<std::string>{"3:/opt/tabulo/TBL.HLP"}));
     s.calc.VerjonMenu_Click();

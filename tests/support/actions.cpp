@@ -44,8 +44,8 @@ bool IsHexDisplay(const std::string& text) {
 
 void RunNextAction(Session& s, std::span<const std::uint8_t>& input) {
     const std::uint8_t byte = Take(input);
-    Engine& e = s.calc.engine;
-    MemoryBank& m = s.calc.memory;
+    Engine& e = s.engine();
+    MemoryBank& m = s.memory();
     const int n = byte % 6 + 1;
     if (byte < 128) {  // a typed character, control codes included
         if (!s.window.key_preview) return;
@@ -93,7 +93,7 @@ void RunNextAction(Session& s, std::span<const std::uint8_t>& input) {
 }
 
 std::string BrokenInvariant(const Session& s) {
-    const EngineState& e = s.calc.engine.state();
+    const EngineState& e = s.calc.state();
     const std::string readout = s.window.labels[0];
     if (e.OperandCount != 1) return "OperandCount is " + std::to_string(e.OperandCount);
     if (e.Mode == tag::DEC) {
@@ -106,8 +106,8 @@ std::string BrokenInvariant(const Session& s) {
     } else {
         return "Mode \"" + e.Mode + "\"";
     }
-    const bool editing = s.calc.memory.CommentState() == tag::ON;
-    if (!editing && s.calc.memory.CommentState() != tag::OFF) return "CommentState unknown";
+    const bool editing = s.calc.memoryBank().CommentState() == tag::ON;
+    if (!editing && s.calc.memoryBank().CommentState() != tag::OFF) return "CommentState() unknown";
     if (s.window.key_preview == editing) return "key preview and CommentState disagree";
     for (BoxColour colour : s.window.comment_colours) {
         if ((colour == BoxColour::LightYellow) != editing) return "box colour and CommentState";

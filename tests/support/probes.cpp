@@ -84,8 +84,8 @@ Outcome OutcomeOf(Session& s) {
     Outcome o;
     o.labels = w.labels;
     o.caption = w.caption;
-    o.engine = s.calc.engine.state();
-    o.comment_state = s.calc.memory.CommentState();
+    o.engine = s.calc.state();
+    o.comment_state = s.memory().CommentState();
     o.comment_texts = w.comment_texts;
     o.comment_colours = w.comment_colours;
     o.key_preview = w.key_preview;

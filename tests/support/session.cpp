@@ -15,7 +15,7 @@ Session::Session() {
 }
 
 void Session::press(std::string_view keys) {
-    Engine& e = calc.engine;
+    Engine& e = engine();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const char c = keys[i];
         if (c == '<') {

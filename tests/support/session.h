@@ -11,9 +11,12 @@
 
 namespace tabulo {
 
-// The one way tests set up a state: the engine's own, writable.
+// The one way tests set up a state: the engine's own, writable, and the calculator's layers, to
+// run their operations directly.
 struct TestSetup {
     static EngineState& State(Engine& engine) { return engine; }
+    static Engine& EngineOf(Calculator& calc) { return calc.engine; }
+    static MemoryBank& MemoryOf(Calculator& calc) { return calc.memory; }
 };
 
 // Keys: "0".."9" and "A".."F" the digit keys, "." the point, "/", "+", "*", "-", "=" the operator
@@ -33,9 +36,10 @@ public:
     void type(std::string_view keys);
 
     std::string readout() const { return window.labels[0]; }
-    Engine& engine() { return calc.engine; }
+    Engine& engine() { return TestSetup::EngineOf(calc); }
+    MemoryBank& memory() { return TestSetup::MemoryOf(calc); }
     // The state, to set one up or to compare.
-    EngineState& state() { return TestSetup::State(calc.engine); }
+    EngineState& state() { return TestSetup::State(engine()); }
 
     FakeWindow window;
     Calculator calc{window};

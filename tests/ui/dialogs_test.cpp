@@ -70,20 +70,7 @@ QString WriteHelp(const QTemporaryDir& dir) {
 
 // The controls whose hints are shown: every key, icon and option button.
 bool ShowsAHint(Control control) {
-    switch (control) {
-        case Control::Readout:
-        case Control::Memory:
-        case Control::SuperMenu:
-        case Control::MiniSaizeMenu:
-        case Control::HalfMenu:
-        case Control::CommentMenu:
-        case Control::GeneralSaizeMenu:
-        case Control::MenuBar:
-        case Control::EndMenu2:
-        case Control::HelpMenu:
-        case Control::VerjonMenu: return false;
-        default: return true;
-    }
+    return TipsItsKeys(RowOf({control, FirstIndex(control)}).shape);
 }
 
 }  // namespace
@@ -102,8 +89,8 @@ private:
                 c().label(static_cast<Label>(i))->text().toStdString();
         }
         o.caption = w->windowTitle().toStdString();
-        o.engine = w->calculator().engine.state();
-        o.comment_state = w->calculator().memory.CommentState();
+        o.engine = w->calculator().state();
+        o.comment_state = w->calculator().memoryBank().CommentState();
         for (std::size_t i = 0; i < 6; ++i) {
             o.comment_texts[i] = c().Text[i]->text().toStdString();
             o.comment_colours[i] = c().Text[i]->palette().color(QPalette::Base) == kLightYellow
@@ -260,8 +247,8 @@ private slots:
         QTest::newRow("back from the first topic stays")
             << QStringList{"Alt+Left", "back"} << "contents" << false << false;
         QTest::newRow("a link that leaves the document is not followed")
-            << QStringList{"#one", "https://example.org/#two", "file:///etc/passwd"} << "one" << true
-            << false;
+            << QStringList{"#one", "https://example.org/#two", "file:///etc/passwd"} << "one"
+            << true << false;
         QTest::newRow("reopening goes to the contents, and back returns")
             << QStringList{"#two", "reopen", "Alt+Left"} << "two" << true << true;
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "support/session.h"
 #include "ui/fit.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -176,8 +177,8 @@ private slots:
         // A message box would stop the test: say what it said and close it.
         MessageCloser closer;
         auto click = [](QPushButton* b) { b->click(); };
-        Engine& engine = w->calculator().engine;
-        MemoryBank& memory = w->calculator().memory;
+        Engine& engine = TestSetup::EngineOf(w->calculator());
+        MemoryBank& memory = TestSetup::MemoryOf(w->calculator());
         for (int i = 0; i < 10; ++i) click(c().Number[9]);
         click(c().Operator[2]);
         for (int i = 0; i < 3; ++i) click(c().Number[9]);

@@ -681,7 +681,7 @@ private slots:
     // The real help document, copied beside the test as beside the program.
     void helpOpensTheDocumentAtItsContentsAndFollowsOnlyItsOwnLinks() {
         const QString expected = QCoreApplication::applicationDirPath() + "/TBL.HLP";
-        QCOMPARE(QString::fromStdString(w->calculator().HelpPath), expected);
+        QCOMPARE(QString::fromStdString(w->calculator().helpPath()), expected);
         QVERIFY2(QFile::exists(expected), qPrintable(expected));
         c().HelpMenu->trigger();
         HelpViewer* viewer = w->ops().helpViewer();
@@ -701,8 +701,9 @@ private slots:
         QVERIFY(scrolled > 0);
 
         // Links that leave the document open nothing and move nothing.
-        for (const char* away : {"https://example.org/", "file:///etc/passwd", "other.html#contents",
-                                 "TBL.HLP#contents", "mailto:someone@example.org"}) {
+        for (const char* away :
+             {"https://example.org/", "file:///etc/passwd", "other.html#contents",
+              "TBL.HLP#contents", "mailto:someone@example.org"}) {
             emit browser->anchorClicked(QUrl(away));
             QCOMPARE(browser->verticalScrollBar()->value(), scrolled);
             QCOMPARE(browser->toHtml(), document);
