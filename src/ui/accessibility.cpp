@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installation of what assistive technology sees, and the Japanese names of the controls.
 // Each kind of control's interface has its own file (accessible_controls.h names them), the
-// announcements theirs (announcements.cpp), the menus theirs (menu_captions.cpp).
+// announcements theirs (announcements.cpp), the menus theirs (menu_accessible.cpp, and
+// menu_captions.cpp for the captions).
 #include "ui/accessibility.h"
 
 #include <QApplication>
