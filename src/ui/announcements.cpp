@@ -46,18 +46,18 @@ Presenter::Presenter(MainWindow* window, const Controls& c)
     : QObject(window), window_(window), readout_(c.Readout) {
     setObjectName(kPresenterName);
     // Neither takes room nor focus; both lie at the canvas's corner, under the display.
-    status_ = new QWidget(c.canvas);
-    status_->setObjectName(kStatusName);
-    status_->setGeometry(0, 0, 0, 0);
-    status_->setFocusPolicy(Qt::NoFocus);
+    auto* status = new QWidget(c.canvas);
+    status->setObjectName(kStatusName);
+    status->setGeometry(0, 0, 0, 0);
+    status->setFocusPolicy(Qt::NoFocus);
     for (QPointer<QWidget>& notice : notices_) {
-        notice = new QWidget(status_);
+        notice = new QWidget(status);
         notice->setObjectName(kNoticeName);
         notice->setGeometry(0, 0, 0, 0);
         notice->setFocusPolicy(Qt::NoFocus);
         notice->hide();
     }
-    status_->lower();
+    status->lower();
     window->installEventFilter(this);
     // What a new size shows or cuts off is told as the window takes it.
     WatchCutOff(window, c.canvas);

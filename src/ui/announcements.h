@@ -41,7 +41,6 @@ private:
 
     MainWindow* window_;
     QPointer<NumberLabel> readout_;
-    QPointer<QWidget> status_;
     std::array<QPointer<QWidget>, 2> notices_;
     std::size_t next_ = 0;
     QStringList said_;

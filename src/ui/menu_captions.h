@@ -23,9 +23,10 @@ QString KanaAccessKey(const QString& caption);
 // other access-key markers too (a doubled "&" kept as one), half-width kana made full-width.
 QString WithoutMarkers(const QString& caption);
 
-// How much wider a caption measures with its markers than as shown: Fusion elides a menu item's
-// caption against a width that still counts a marker standing at a change of script ("(&S&ｻ)"),
-// while the menu sizes the item by the caption as shown. The style gives the item this much more.
+// How much wider a caption measures with its markers than as shown. The menu sizes an item by its
+// caption as shown, but Fusion elides the caption to that width with Qt's eliding, which leaves
+// in its measure a marker that ends a run of one script (the "&" before "ｻ" in "(&S&ｻ)") and so
+// cuts the middle out of a caption that fits. The style gives the item this much more room.
 int RoomForMarkers(const QFont& font, const QString& caption);
 
 // Answers the kana access keys of the bar's menus and of their items from now on.
