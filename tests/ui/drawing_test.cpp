@@ -343,6 +343,25 @@ private slots:
         QCOMPARE(WithoutMarkers(caption), read);
     }
 
+    // A kana is answered as its caption's Latin letter, which chooses the item only while no
+    // other caption of the same menu has that letter; no two have the same kana either.
+    void accessKeysDifferWithinEachMenu() {
+        for (QWidget* owner :
+             {static_cast<QWidget*>(w->menuBar()), static_cast<QWidget*>(c().TopMenuSize),
+              static_cast<QWidget*>(c().TopMenuHelp)}) {
+            QStringList latin, kana;
+            for (QAction* action : owner->actions()) {
+                if (action->isSeparator()) continue;
+                latin << LatinAccessKey(action->text()).toUpper();
+                kana << KanaAccessKey(action->text()).normalized(QString::NormalizationForm_KC);
+                QVERIFY2(!latin.last().isEmpty() && !kana.last().isEmpty(),
+                         qPrintable(action->text()));
+            }
+            QCOMPARE(QSet<QString>(latin.begin(), latin.end()).size(), latin.size());
+            QCOMPARE(QSet<QString>(kana.begin(), kana.end()).size(), kana.size());
+        }
+    }
+
     void accessKeysOpenTheItems_data() {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<int>("menuKey");
