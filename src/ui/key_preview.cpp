@@ -142,9 +142,10 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     // The menus keep their own keys: Alt with an access letter and F10 open them.
     if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
     if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10) return false;
-    // Alt with a menu's access letter is the menu bar's shortcut and never comes here; any other
-    // Alt key does nothing at all.
-    if (key->modifiers() & Qt::AltModifier) return true;
+    if (key->modifiers() & Qt::AltModifier) {
+        // The menu bar's own shortcuts take Alt with a menu's letter before it comes here.
+        return true;  // any other Alt key does nothing at all
+    }
     if (type == QEvent::KeyPress) {
         leftover_ = false;
         Dispatch(KeyDown(*key));
