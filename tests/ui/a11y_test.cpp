@@ -213,14 +213,16 @@ private slots:
         for (int caret : {n, 0}) {
             box->setCursorPosition(caret);
             const QImage image = box->grab().toImage();  // scrolls the text as drawn
-            // The box's ink: the columns inside its frame that hold dark pixels.
+            // The box's ink: the columns inside its frame that hold dark pixels, in the box's
+            // coordinates.
+            const qreal ratio = image.devicePixelRatio();
             const QRect inner = box->contentsRect().adjusted(2, 2, -2, -2);
             int first = -1, last = -1;
-            for (int x = inner.left(); x <= inner.right(); ++x) {
-                for (int y = inner.top(); y <= inner.bottom(); ++y) {
+            for (int x = int(inner.left() * ratio); x < int((inner.right() + 1) * ratio); ++x) {
+                for (int y = int(inner.top() * ratio); y < int((inner.bottom() + 1) * ratio); ++y) {
                     if (qGray(image.pixel(x, y)) < 110) {
-                        if (first < 0) first = x;
-                        last = x;
+                        if (first < 0) first = int(x / ratio);
+                        last = int(x / ratio);
                         break;
                     }
                 }
