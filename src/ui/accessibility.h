@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology sees: Japanese names for every control, the number labels' texts,
 // the keys and icons as buttons, the memory column as a group, which controls the window's size
-// cuts off, and what the calculator just did, shown on a notification wherever the focus is.
+// cuts off (accessible_controls.h), and what the calculator just did, shown on a notification
+// wherever the focus is (announcements.h).
 #pragma once
 
 class QString;
@@ -18,8 +19,7 @@ void JoinAccessibilityBus();
 // Installs the interfaces of the window's controls and the Japanese locale; once per program.
 void InstallAccessibility();
 
-// Names and describes every control of the main window, and keeps the comment boxes read-only
-// while the calculator has the keys.
+// Names and describes every control of the main window, and sets up its announcements.
 void NameControls(const Controls& c);
 
 // Says what a handler did, after the key that made it; nothing is said while the window is hidden.

@@ -141,8 +141,8 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
     if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10) return false;
     if (key->modifiers() & Qt::AltModifier) {
-        // Alt with a menu's access letter opens it; any other Alt key does nothing at all.
-        return !(key->key() == Qt::Key_S || key->key() == Qt::Key_H);
+        // The menu bar's own shortcuts take Alt with a menu's letter before it comes here.
+        return true;  // any other Alt key does nothing at all
     }
     if (type == QEvent::KeyPress) {
         owner_.KeyTyped();

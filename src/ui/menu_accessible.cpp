@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/menu_accessible.h"
 
+#include "ui/menu_captions.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -131,19 +133,6 @@ QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
 }
 
 }  // namespace
-
-QString WithoutMarkers(const QString& caption) {
-    QString read = caption;
-    if (read.endsWith(QLatin1String("..."))) read.chop(3);
-    const qsizetype open = read.lastIndexOf('(');
-    if (open > 0 && read.endsWith(')') && read.indexOf('&', open) > open) read.truncate(open);
-    QString shown;
-    for (qsizetype i = 0; i < read.size(); ++i) {
-        if (read[i] == '&' && i + 1 < read.size()) ++i;
-        shown += read[i];
-    }
-    return shown.normalized(QString::NormalizationForm_KC);
-}
 
 void SetItemKeys(QAction* item, const QString& keys) { item->setProperty(kItemKeys, keys); }
 

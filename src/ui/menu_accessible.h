@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu items as assistive technology sees them: named by their captions without the
 // access-key parenthesis ("ｻｲｽﾞ(&S&ｻ)" is read "サイズ"), with their check state, and with the
-// calculator's key for the item as its keyboard shortcut.
+// calculator's key for the item as its keyboard shortcut. Qt's own interface for an item, which
+// this one follows, reads the caption with only its "&"s taken out ("ｻｲｽﾞ(Sｻ)"), takes the
+// shortcut from the action's own, which would make Qt answer the key, and lets no action be given
+// a name of its own.
 #pragma once
 
 #include <QString>
@@ -9,10 +12,6 @@
 class QAction;
 
 namespace tabulo::ui {
-
-// A caption as read out: the parenthesis of access keys at its end and a trailing "..." gone,
-// other access-key markers too (a doubled "&" kept as one), half-width kana made full-width.
-QString WithoutMarkers(const QString& caption);
 
 // The keys that do what the item does, as its keyboard shortcut: "Ctrl+S", "F1".
 void SetItemKeys(QAction* item, const QString& keys);

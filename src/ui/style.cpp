@@ -2,6 +2,7 @@
 #include "ui/style.h"
 
 #include "ui/fit.h"
+#include "ui/menu_captions.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOption>
-#include <cmath>
 
 namespace tabulo::ui {
 
@@ -29,17 +29,8 @@ QSize Style::sizeFromContents(ContentsType type, const QStyleOption* option, con
                               const QWidget* widget) const {
     QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-    if (type == CT_MenuItem && item != nullptr && item->text.contains('&')) {
-        // QMenu sizes an item by its caption without the access-key markers, but Fusion elides
-        // the caption against a width that still counts a marker standing at a change of script
-        // ("(&S&ｻ)"), and cuts the middle out. The item gets room for the markers as well.
-        const QString caption = item->text.left(item->text.indexOf('\t'));
-        const QFontMetricsF metrics(item->font);
-        const qreal shown =
-            metrics.boundingRect(QRectF(), Qt::TextSingleLine | Qt::TextShowMnemonic, caption)
-                .width();
-        const qreal extra = metrics.horizontalAdvance(caption) - shown;
-        if (extra > 0) result.rwidth() += static_cast<int>(std::ceil(extra)) + 1;
+    if (type == CT_MenuItem && item != nullptr) {
+        result.rwidth() += RoomForMarkers(item->font, item->text);
     }
     return result;
 }

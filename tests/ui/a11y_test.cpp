@@ -3,9 +3,11 @@
 // delivers no accessibility events; scripts/a11y-tree and the Orca test check those on the real
 // bus): what the notification says after each key, the number labels' texts, the comment boxes'
 // state, the controls a size cuts off, and the names that must differ.
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QLocale>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "ui/main_window.h"
@@ -196,6 +198,53 @@ private slots:
         QVERIFY(of(c().Text[0])->state().readOnly);
     }
 
+    // A comment longer than its box is scrolled inside the box's frame: its characters are
+    // reported where the box draws them, the last one at the right end of the box, and with the
+    // caret back at the start the first one at its left end.
+    void aLongCommentsCharactersLieWhereTheBoxDrawsThem() {
+        QLineEdit* box = c().Text[0];
+        const QString text = QString::fromUtf8("税込価格の合計から送料と手数料を引いた残りの金額");
+        box->setText(text);
+        QVERIFY(box->fontMetrics().horizontalAdvance(text) > 2 * box->width());
+        QAccessibleInterface* a = of(box);
+        QAccessibleTextInterface* t = a->textInterface();
+        const int n = t->characterCount();
+        QCOMPARE(n, int(text.size()));
+        for (int caret : {n, 0}) {
+            box->setCursorPosition(caret);
+            const QImage image = box->grab().toImage();  // scrolls the text as drawn
+            // The box's ink: the columns inside its frame that hold dark pixels, in the box's
+            // coordinates.
+            const qreal ratio = image.devicePixelRatio();
+            const QRect inner = box->contentsRect().adjusted(2, 2, -2, -2);
+            int first = -1, last = -1;
+            for (int x = int(inner.left() * ratio); x < int((inner.right() + 1) * ratio); ++x) {
+                for (int y = int(inner.top() * ratio); y < int((inner.bottom() + 1) * ratio); ++y) {
+                    if (qGray(image.pixel(x, y)) < 110) {
+                        if (first < 0) first = int(x / ratio);
+                        last = int(x / ratio);
+                        break;
+                    }
+                }
+            }
+            QVERIFY(first >= 0);
+            const QPoint origin = box->mapToGlobal(QPoint(0, 0));
+            const QRect head = t->characterRect(0).translated(-origin);
+            const QRect tail = t->characterRect(n - 1).translated(-origin);
+            qInfo() << "caret" << caret << "box" << box->rect() << "ink" << first << last << "first"
+                    << head << "last" << tail;
+            if (caret == n) {
+                QVERIFY(a->rect().contains(t->characterRect(n - 1)));
+                QVERIFY(std::abs(tail.right() - last) <= 3);
+                QVERIFY(head.right() < 0);
+            } else {
+                QVERIFY(a->rect().contains(t->characterRect(0)));
+                QVERIFY(std::abs(head.left() - first) <= 3);
+                QVERIFY(tail.left() > box->width());
+            }
+        }
+    }
+
     // Tab into a box selects nothing, so assistive technology hears of the focus first.
     void tabIntoACommentBoxSelectsNothing() {
         QTest::mouseClick(c().Comment3D, Qt::LeftButton);
@@ -249,9 +298,20 @@ private slots:
         QCOMPARE(of(c().CancelEntry)->text(QAccessible::Name), QString("入力クリア"));
         QCOMPARE(of(c().Frame3D1)->role(), QAccessible::Grouping);
         QCOMPARE(of(c().Frame3D1)->text(QAccessible::Name), QString("メモリ"));
-        // Names read from the captions, so a changed caption cannot leave a stale name.
-        QCOMPARE(of(c().Cancel)->text(QAccessible::Name), c().Cancel->text());
-        QCOMPARE(of(c().Decimal)->text(QAccessible::Name), c().Decimal->text());
+        // A key's name is its own, given once: a caption changed afterwards does not change it.
+        const struct {
+            QAbstractButton* key;
+            const char* name;
+        } keys[] = {{c().Cancel, "AC"},
+                    {c().Decimal, "."},
+                    {c().Operator[4], "="},
+                    {c().CancelEntry, "入力クリア"}};
+        for (const auto& [key, name] : keys) {
+            const QString caption = key->text();
+            key->setText("CA");
+            QCOMPARE(of(key)->text(QAccessible::Name), QString::fromUtf8(name));
+            key->setText(caption);
+        }
         // The accessibility bus reports the application's language from the default locale.
         QCOMPARE(QLocale().name(), QString("ja_JP"));
     }

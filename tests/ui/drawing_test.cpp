@@ -18,6 +18,7 @@
 #include "ui/fit.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/menu_captions.h"
 #include "ui/style.h"
 #include "window_fixture.h"
 
@@ -313,6 +314,53 @@ private slots:
                      std::abs(dark - whole_dark) <= whole_dark / 8,
                  "the caption is not drawn whole");
         QVERIFY(m->width() >= ShownWidth(font, a->text()));
+    }
+
+    // The two letters a caption marks and the caption as read out, a doubled "&" marking none.
+    void captionMarkers_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("latin");
+        QTest::addColumn<QString>("kana");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("a menu") << QString::fromUtf8("ｻｲｽﾞ(&S&ｻ)") << "S" << QString::fromUtf8("ｻ")
+                                << QString::fromUtf8("サイズ");
+        QTest::newRow("an item opening a window")
+            << QString::fromUtf8("目次(&C&ｺ)...") << "C" << QString::fromUtf8("ｺ")
+            << QString::fromUtf8("目次");
+        QTest::newRow("a doubled ampersand")
+            << QString::fromUtf8("A&&B(&&X&Y&ｱ)") << "Y" << QString::fromUtf8("ｱ") << "A&B";
+        QTest::newRow("no markers") << "Tabulo"
+                                    << ""
+                                    << ""
+                                    << "Tabulo";
+    }
+    void captionMarkers() {
+        QFETCH(QString, caption);
+        QFETCH(QString, latin);
+        QFETCH(QString, kana);
+        QFETCH(QString, read);
+        QCOMPARE(LatinAccessKey(caption), latin);
+        QCOMPARE(KanaAccessKey(caption), kana);
+        QCOMPARE(WithoutMarkers(caption), read);
+    }
+
+    // A kana is answered as its caption's Latin letter, which chooses the item only while no
+    // other caption of the same menu has that letter; no two have the same kana either.
+    void accessKeysDifferWithinEachMenu() {
+        for (QWidget* owner :
+             {static_cast<QWidget*>(w->menuBar()), static_cast<QWidget*>(c().TopMenuSize),
+              static_cast<QWidget*>(c().TopMenuHelp)}) {
+            QStringList latin, kana;
+            for (QAction* action : owner->actions()) {
+                if (action->isSeparator()) continue;
+                latin << LatinAccessKey(action->text()).toUpper();
+                kana << KanaAccessKey(action->text()).normalized(QString::NormalizationForm_KC);
+                QVERIFY2(!latin.last().isEmpty() && !kana.last().isEmpty(),
+                         qPrintable(action->text()));
+            }
+            QCOMPARE(QSet<QString>(latin.begin(), latin.end()).size(), latin.size());
+            QCOMPARE(QSet<QString>(kana.begin(), kana.end()).size(), kana.size());
+        }
     }
 
     void accessKeysOpenTheItems_data() {

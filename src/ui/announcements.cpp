@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/announcements.h"
+
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QMetaObject>
+
+#include "ui/accessibility.h"
+#include "ui/accessible_controls.h"
+#include "ui/main_window.h"
+
+namespace tabulo::ui {
+namespace {
+
+constexpr const char* kPresenterName = "TabuloPresenter";
+constexpr const char* kStatusName = "Status";
+constexpr const char* kNoticeName = "Notice";
+constexpr const char* kNoticeText = "tabuloNotice";
+
+class StatusAccessible : public QAccessibleWidget {
+public:
+    explicit StatusAccessible(QWidget* status)
+        : QAccessibleWidget(status, QAccessible::StatusBar) {}
+};
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->property(kNoticeText).toString();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {}; }
+};
+
+}  // namespace
+
+QAccessibleInterface* NewAnnouncementInterface(QWidget* widget) {
+    if (widget->objectName() == kStatusName) return new StatusAccessible(widget);
+    if (widget->objectName() == kNoticeName) return new NoticeAccessible(widget);
+    return nullptr;
+}
+
+Presenter::Presenter(MainWindow* window, const Controls& c)
+    : QObject(window), window_(window), readout_(c.Readout) {
+    setObjectName(kPresenterName);
+    // Neither takes room nor focus; both lie at the canvas's corner, under the display.
+    auto* status = new QWidget(c.canvas);
+    status->setObjectName(kStatusName);
+    status->setGeometry(0, 0, 0, 0);
+    status->setFocusPolicy(Qt::NoFocus);
+    for (QPointer<QWidget>& notice : notices_) {
+        notice = new QWidget(status);
+        notice->setObjectName(kNoticeName);
+        notice->setGeometry(0, 0, 0, 0);
+        notice->setFocusPolicy(Qt::NoFocus);
+        notice->hide();
+    }
+    status->lower();
+    window->installEventFilter(this);
+    // What a new size shows or cuts off is told as the window takes it.
+    WatchCutOff(window, c.canvas);
+}
+
+Presenter* Presenter::Of(QWidget* window) {
+    return window ? window->findChild<Presenter*>(kPresenterName, Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+void Presenter::Say(const QString& text) {
+    if (!window_->isVisible()) return;
+    said_ << text;
+    Schedule();
+}
+
+void Presenter::Number(const QString& text) {
+    if (!window_->isVisible()) return;
+    number_ = text;
+    Schedule();
+}
+
+bool Presenter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::WindowActivate && !opened_) {
+        // What the window opens with: the display's number, after the window itself.
+        opened_ = true;
+        Number(readout_->text());
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Everything one key did goes out as one notification: a second one at once would cut the first
+// short.
+void Presenter::Schedule() {
+    if (scheduled_) return;
+    scheduled_ = true;
+    QMetaObject::invokeMethod(this, &Presenter::Flush, Qt::QueuedConnection);
+}
+
+void Presenter::Flush() {
+    scheduled_ = false;
+    QStringList parts = said_;
+    if (!number_.isEmpty()) parts << number_;
+    said_.clear();
+    number_.clear();
+    if (parts.isEmpty()) return;
+    // Shown afresh for every announcement, the same text again included, by the two
+    // notifications in turn: a screen reader still busy with one showing skips it when the same
+    // object shows again, but not for another.
+    for (QWidget* notice : notices_) {
+        if (notice != nullptr) notice->hide();
+    }
+    next_ = (next_ + 1) % notices_.size();
+    QWidget* notice = notices_[next_];
+    if (notice == nullptr) return;
+    notice->setProperty(kNoticeText, parts.join(' '));
+    notice->show();
+}
+
+void Speak(QWidget* window, const QString& text) {
+    if (Presenter* p = Presenter::Of(window)) p->Say(text);
+}
+
+void SpeakNumber(QWidget* window, const QString& text) {
+    if (Presenter* p = Presenter::Of(window)) p->Number(text);
+}
+
+}  // namespace tabulo::ui
