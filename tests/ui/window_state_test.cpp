@@ -37,10 +37,14 @@ private slots:
             QTRY_VERIFY(window->isVisible());
         }
         const QSize size = window->size();
-        window->windowHandle()->setWindowStates(Qt::WindowStates(states));
         const Qt::WindowStates sized = Qt::WindowMaximized | Qt::WindowFullScreen;
+        window->windowHandle()->setWindowStates(Qt::WindowStates(states));
+        // The state arrives at once; the window leaves it again from the event loop.
+        QCOMPARE(window->windowHandle()->windowStates() & sized, Qt::WindowStates(states));
         QTRY_VERIFY(!(window->windowHandle()->windowStates() & sized));
-        QTest::qWait(50);
+        // And nothing still queued brings it back.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QVERIFY(!(window->windowHandle()->windowStates() & sized));
         QVERIFY(!(window->windowState() & sized));
         QCOMPARE(window->size(), size);
