@@ -4,13 +4,9 @@
 # window system has given it the focus, so the About window must take the keyboard itself.
 # Usage: dialogs_x11_test.sh DIALOGS_TESTS
 set -euo pipefail
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIP: xvfb-run is not installed (scripts/deps installs xvfb)"
-  exit 77
-fi
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-  QT_AUTO_SCREEN_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$1" \
-  aboutWindowTakesTheKeyboard messageBoxIsWideEnoughForItsTitle \
+
+# shellcheck source=scripts/lib/x11.sh
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+run_in_xvfb 1024x768x24 "$@"
+as_caller "$1" aboutWindowTakesTheKeyboard messageBoxIsWideEnoughForItsTitle \
   helpViewerGoesBackAndForward helpViewerClosesWithEsc
