@@ -136,7 +136,7 @@ reset_environment() {  # xcb | wayland
 # Points the folders where programs keep caches, settings, data and sockets at FOLDER, so that
 # a run leaves nothing in the caller's home or in /tmp.
 private_folders() {  # FOLDER
-  mkdir -p -m 700 "$1/cache" "$1/config" "$1/data" "$1/runtime"
+  mkdir -m 700 "$1/cache" "$1/config" "$1/data" "$1/runtime"
   export XDG_CACHE_HOME=$1/cache XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data \
     XDG_RUNTIME_DIR=$1/runtime
 }

@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # folder of the client's own. sway refuses to run as root: as root it runs as nobody, which
 # every Debian has, with a home and runtime folder of its own under FOLDER. Sets sway_pid and
 # ends sway at exit; returns non-zero, with sway's last words, if it does not start.
-sway_pid=
+sway_pid=''
 start_sway() {  # FOLDER
   local runtime=$1/sway-runtime home=$1/sway-home
   mkdir -m 700 "$runtime" "$home"
@@ -70,7 +70,7 @@ wait_windows() {  # COUNT [SECONDS]: waits until our clients have COUNT windows
 }
 
 # The main window is known by its id once shown; any other window is a message, help or About.
-main_id=
+main_id=''
 geometry() {
   windows | awk -F'\t' -v id="${main_id:-}" \
     '$3 == id || (id == "" && $1 ~ /^Tabulo\[[DH]\]$/) {print $2; exit}'
@@ -79,13 +79,15 @@ others() { windows | awk -F'\t' -v id="$main_id" '$3 != id'; }
 
 # Starts the calculator in the caller's locale, its output in LOG, and waits for its main
 # window; sets pid, main_id and wx wy ww wh (its place and size) and bar (the menu bar's height).
-pid= wx=0 wy=0 ww=0 wh=0 bar=0
+# shellcheck disable=SC2034 # the callers read them
+pid='' wx=0 wy=0 ww=0 wh=0 bar=0
 start_calculator() {  # LOG TABULO [ARGUMENT...]
   local log=$1
   shift
   launch "$log" "$@"
   wait_named 'Tabulo[D]' 1 20 || { cat "$log"; return 1; }
   main_id=$(windows | cut -f3 | head -1)
+  # shellcheck disable=SC2034 # ww is the callers'
   read -r wx wy ww wh < <(geometry)
   bar=$((wh - 230))
 }

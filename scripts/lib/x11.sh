@@ -124,7 +124,7 @@ clipboard_changed() {
 
 # Starts the calculator in the caller's locale and waits for its main window; sets pid, wid and
 # bar (the menu bar's height), which at and click use. The calculator is ended at exit.
-pid= wid= bar=0
+pid='' wid='' bar=0
 start_calculator() {  # TABULO [ARGUMENT...]
   launch - "$@"
   wid=$(main_window)

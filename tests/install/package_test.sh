@@ -6,6 +6,7 @@
 # again, and no file of it may be left behind; a package left installed by a run that was killed
 # in between is purged first.
 # Usage: package_test.sh BUILD-DIR
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 build=$(cd "$1" && pwd)
 

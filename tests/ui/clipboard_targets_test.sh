@@ -3,6 +3,7 @@
 # Pastes from another program that offers its text under a single X11 target: every plain-text
 # target is taken and decoded by its charset, then goes through the usual checks.
 # Usage: clipboard_targets_test.sh TABULO
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 

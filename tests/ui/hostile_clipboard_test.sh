@@ -5,6 +5,7 @@
 # (the frozen owner within about one clipboard timeout of 5 s), the calculator stays responsive,
 # and the display is unchanged.
 # Usage: hostile_clipboard_test.sh TABULO CLIPBOARD-HOG
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 hog=$2

@@ -6,10 +6,12 @@
 # About. Skipped, with the reason, where sway or its input tools are missing; sway that does not
 # start or refuses the test pointer is a failure.
 # Usage: wayland_session_test.sh TABULO WL-POINTER
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 pointer_tool=$2
 
+# shellcheck source=scripts/lib/wayland.sh
 source "$(dirname "$0")/../../scripts/lib/wayland.sh"
 # Skipped only where a tool is missing; sway that does not start or refuses the test pointer
 # fails the test.

@@ -3,9 +3,9 @@
 # The calculator on a real X server (Xvfb), driven from outside the program: typing, real drags
 # between the number labels, the clipboard with another process, a message box's title.
 # Usage: x11_session_test.sh TABULO XSHOT   (runs itself again under an Xvfb of its own)
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
-xshot=$2
 
 # shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
