@@ -30,7 +30,11 @@ run_in_xvfb() {  # SCREEN "$@"
     cat "$dir/log" >&2
     exit 1
   fi
-  DISPLAY=:$(head -1 "$dir/display") TABULO_IN_XVFB=1 "$0" "$@" || status=$?
+  # The run under the server ends with this script, whatever ends it first, and before the server.
+  DISPLAY=:$(head -1 "$dir/display") TABULO_IN_XVFB=1 "$0" "$@" &
+  local run=$!
+  at_exit "kill $run 2>/dev/null || true; wait $run 2>/dev/null || true"
+  wait "$run" || status=$?
   exit "$status"
 }
 
