@@ -133,12 +133,12 @@ reset_environment() {  # xcb | wayland
   esac
 }
 
-# Points the folders where programs keep caches, settings, data and sockets at FOLDER, so that
-# a run leaves nothing in the caller's home or in /tmp.
+# Points the folders where programs keep caches, settings, data, sockets and temporary files at
+# FOLDER, so that a run leaves nothing in the caller's home or in /tmp.
 private_folders() {  # FOLDER
-  mkdir -m 700 "$1/cache" "$1/config" "$1/data" "$1/runtime"
+  mkdir -m 700 "$1/cache" "$1/config" "$1/data" "$1/runtime" "$1/tmp"
   export XDG_CACHE_HOME=$1/cache XDG_CONFIG_HOME=$1/config XDG_DATA_HOME=$1/data \
-    XDG_RUNTIME_DIR=$1/runtime
+    XDG_RUNTIME_DIR=$1/runtime TMPDIR=$1/tmp
 }
 
 # Starts COMMAND in the background in the caller's locale, its output to LOG (or this script's

@@ -185,11 +185,16 @@ printf '99' | wl-copy --foreground &
 owner=$!
 started "$owner"
 clipboard_holds() { [ "$(pasted)" = "$1" ]; }
+owner_gone() { ! kill -0 "$owner"; }
 poll 10 clipboard_holds 99 || fail "wl-copy did not offer 99"
 kill -STOP "$owner"
 timed_refusal "an owner that never answers"
 silent=$elapsed
-kill -CONT "$owner"; kill "$owner"
+kill -CONT "$owner"
+# Taking the selection away ends wl-copy, which then removes its buffer in /tmp; killed, it would
+# leave it behind.
+wl-copy --clear
+wait_until 5 "wl-copy to end" owner_gone || kill "$owner"
 echo "  refused after $answering ms from an owner that answers, $silent ms from one that never does"
 [ $((silent - answering)) -lt 1800 ] ||
   fail "an owner that never answers held the paste $((silent - answering)) ms longer"
