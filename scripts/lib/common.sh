@@ -51,22 +51,28 @@ now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 # double click. That interval runs on the program's clock, which shows nowhere: a second click on
 # the spot just clicked waits out the rest of it, any other click goes at once. The last click's
 # spot and time are kept in a file, as clicks are also made in subshells ($(...)).
+# A click just after a message box closed can also reach the window before it takes input again,
+# which shows nowhere either: after a box, the next click waits until half a second has passed.
 pace() {  # X Y
-  local now rest spot=0 at=0
+  local now rest=0 spot=0 at=0 quiet=0
   now=$(now_us)
-  [ ! -s "$tabulo_pace_file" ] || read -r spot at <"$tabulo_pace_file"
+  [ ! -s "$tabulo_pace_file" ] || read -r spot at quiet <"$tabulo_pace_file"
   if [ "$spot" = "$1,$2" ]; then
     rest=$((at + 450000 - now))
-    if [ "$rest" -gt 0 ]; then
-      # The double-click interval, which nothing outside the program shows.
-      sleep "$(printf '0.%06d' "$rest")"
-    fi
+  fi
+  [ $((quiet - now)) -le "$rest" ] || rest=$((quiet - now))
+  if [ "$rest" -gt 0 ]; then
+    # The double-click interval or the return from a message box, which nothing outside the
+    # program shows.
+    sleep "$(printf '0.%06d' "$rest")"
     now=$(now_us)
   fi
-  echo "$1,$2 $now" >"$tabulo_pace_file"
+  echo "$1,$2 $now 0" >"$tabulo_pace_file"
 }
 # Forgets the last click's spot, after something in between (a drag) ended any double click.
 unpace() { : >"$tabulo_pace_file"; }
+# Holds the next click for half a second: a message box has just closed.
+box_closed() { echo "0 0 $(($(now_us) + 500000))" >"$tabulo_pace_file"; }
 
 # --- Cleaning up ----------------------------------------------------------------------------
 # Commands run at exit, last added first, whatever ends the script: a failure, a signal, the end.

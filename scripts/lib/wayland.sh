@@ -124,4 +124,5 @@ close_box() {  # WHAT
   focus_box || fail "$1: the message cannot take the focus"
   wtype -k Return
   wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
+  box_closed
 }

@@ -92,6 +92,7 @@ close_box() {  # BOX-ID MAIN-WINDOW-ID
   focus "$1" || true
   xdotool key Return
   wait_until 10 "the message box to close" box_gone "$1"
+  box_closed
   focus "$2"
 }
 box_gone() {  # BOX-ID
@@ -138,9 +139,8 @@ start_calculator() {  # TABULO [ARGUMENT...]
 # Moves the pointer to a point of the client area, as laid out.
 at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
 
-# Clicks a point of the client area; a second click on one spot is paced so as not to make a
-# double click. What a click does is waited for where it shows; after a message box, close_box
-# has waited for the main window to have the focus again.
+# Clicks a point of the client area; a second click on one spot, and a click just after a message
+# box closed, are paced (see pace). What a click does is waited for where it shows.
 click() {  # X Y
   pace "$1" "$2"
   at "$1" "$2"
