@@ -178,10 +178,24 @@ def main():
     def showing(n):
         return n.getState().contains(pyatspi.STATE_SHOWING)
 
-    pump_until(lambda: False, 1.0)  # the program learns of the new listener
-    for key in ("1", "2", "plus", "3", "equal"):
-        subprocess.run(["xdotool", "key", key], check=True)
-        pump_until(lambda: False, 0.15)  # keys as a user types them, one after another
+    def key(name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    # The program hears of the new listener through the registry a while after it was
+    # registered and tells nothing before: "1" is pressed until a notification tells of it.
+    heard = False
+    for _ in range(50):
+        key("1")
+        heard = pump_until(lambda: len(said) > 0, 0.2)
+        if heard:
+            break
+    expect(heard, "no notification told of ten seconds of keys")
+    key("ctrl+a")  # AC
+    expect(pump_until(lambda: text_of(display) == "0.", 5.0), "AC did not clear the display")
+    # One key after another, each once the display shows what the one before did.
+    for name, shows in (("1", "1."), ("2", "12."), ("plus", "12."), ("3", "3."), ("equal", "15.")):
+        key(name)
+        pump_until(lambda: text_of(display) == shows, 5.0)
     expect(pump_until(notified("15."), 5.0),
            'no notification said "15." after 12+3= (they said %r)' % said)
     expect(equals.description == "イコール",

@@ -1,54 +1,41 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Helpers for the scripts that drive the calculator on a real X server; sourced, not run.
 # Every wait is a bounded poll of something the X server shows (a window, a title, the focus, a
 # clipboard owner), so a loaded machine makes a run slower, never wrong.
 
-# Failures are counted: a test goes on after one and exits with their count in mind at its end.
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=scripts/lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# Qt must open its windows on this script's X server, unscaled, whatever desktop started it: a
-# Wayland session's variables would send the window to the user's own screen.
-pin_qt_to_x11() {
-  export QT_QPA_PLATFORM=xcb
-  unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-    QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR_ROUNDING_POLICY \
-    QT_FONT_DPI QT_USE_PHYSICAL_DPI
-}
+# Kept for the scripts that call it by this name: the environment of Qt on X11.
+pin_qt_to_x11() { reset_environment xcb; }
 
 # Runs the calling script again under an Xvfb of its own, unless it already runs under one, and
 # exits with its status. The server picks its own free display number (-displayfd), so runs in
 # parallel never meet on one display. It keeps running between clients (-noreset): a reset
-# refuses the next connection.
+# refuses the next connection. Skips where Xvfb is not installed.
 run_in_xvfb() {  # SCREEN "$@"
   local screen=$1
   shift
-  pin_qt_to_x11
+  reset_environment xcb
   [ -n "${TABULO_IN_XVFB:-}" ] && return
-  local dir status=0
+  need_tools Xvfb
+  local dir server status=0
   dir=$(mktemp -d)
+  private_folders "$dir"
   Xvfb -displayfd 3 -screen 0 "$screen" -noreset -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
-  local server=$!
-  trap "kill $server 2>/dev/null || true; rm -rf '$dir'" EXIT
+  server=$!
+  at_exit "kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf '$dir'"
   if ! wait_until 20 "the X server to start" test -s "$dir/display"; then
     cat "$dir/log" >&2
     exit 1
   fi
-  DISPLAY=:$(head -1 "$dir/display") TABULO_IN_XVFB=1 "$0" "$@" || status=$?
+  # The run under the server ends with this script, whatever ends it first, and before the server.
+  DISPLAY=:$(head -1 "$dir/display") TABULO_IN_XVFB=1 "$0" "$@" &
+  local run=$!
+  at_exit "kill $run 2>/dev/null || true; wait $run 2>/dev/null || true"
+  wait "$run" || status=$?
   exit "$status"
-}
-
-# Polls COMMAND until it succeeds, for at most SECONDS; says what it waited for when it gives up.
-wait_until() {  # SECONDS WHAT COMMAND...
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "gave up waiting for $what" >&2
-      return 1
-    fi
-    sleep 0.05
-  done
 }
 
 # The visible windows of a process, one id a line.
@@ -66,10 +53,15 @@ focus() {  # WINDOW-ID
   wait_until 10 "the focus on window $1" has_focus "$1"
 }
 
+# The first visible window whose name matches PATTERN, waited for up to SECONDS; empty if none.
+window_named() {  # PATTERN SECONDS
+  timeout "$2" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -1 || true
+}
+
 # Waits for the main window to show, moves it to a known place and gives it the focus.
 main_window() {  # -> window id
   local wid
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[[DH]\]$' | head -1)
+  wid=$(window_named '^Tabulo\[[DH]\]$' 20)
   if [ -z "$wid" ]; then
     echo "the main window did not show within 20 s" >&2
     return 1
@@ -84,14 +76,15 @@ menu_bar_height() {  # WINDOW-ID
   echo $(( $(xdotool getwindowgeometry --shell "$1" | awk -F= '/HEIGHT/{print $2}') - 230 ))
 }
 
-# A message box: a window titled like the main window but other than it. Waits up to SECONDS.
+# A message box: a window titled like the main window but other than it, now or never.
+open_box() {  # MAIN-WINDOW-ID -> window id, or nothing
+  xdotool search --onlyvisible --name '^Tabulo\[[DH]\]$' 2>/dev/null | grep -vx "$1" | head -1 || true
+}
+box_is_open() { [ -n "$(open_box "$1")" ]; }
+# A message box, waited for up to SECONDS.
 message_box() {  # MAIN-WINDOW-ID SECONDS -> window id, or nothing
-  local deadline=$((SECONDS + $2)) box
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    box=$(xdotool search --onlyvisible --name '^Tabulo\[[DH]\]$' 2>/dev/null | grep -vx "$1" | head -1 || true)
-    if [ -n "$box" ]; then echo "$box"; return; fi
-    sleep 0.05
-  done
+  wait_until "$2" "a message box" box_is_open "$1" 2>/dev/null || true
+  open_box "$1"
 }
 
 # Closes a message box with Return and waits until it is gone and the main window has the focus.
@@ -99,6 +92,7 @@ close_box() {  # BOX-ID MAIN-WINDOW-ID
   focus "$1" || true
   xdotool key Return
   wait_until 10 "the message box to close" box_gone "$1"
+  box_closed
   focus "$2"
 }
 box_gone() {  # BOX-ID
@@ -120,7 +114,8 @@ clipboard_owned() { [ -n "$(timeout 2 xclip -selection clipboard -o -t TARGETS 2
 # Runs a COMMAND that makes the calculator copy, then waits for the clipboard to change hands and
 # prints what it holds: a stale text from before the copy can never be read.
 copied_by() {  # COMMAND...
-  printf 'tabulo-sentinel' | xclip -selection clipboard -i
+  # xclip stays to serve the text: not on this function's output, which a caller may be reading.
+  printf 'tabulo-sentinel' | xclip -selection clipboard -i >/dev/null
   wait_until 10 "xclip to own the clipboard" clipboard_holds tabulo-sentinel
   "$@"
   wait_until 10 "a copy to reach the clipboard" clipboard_changed || return 0
@@ -132,11 +127,11 @@ clipboard_changed() {
   got=$(timeout 2 xclip -selection clipboard -o 2>/dev/null) && [ "$got" != tabulo-sentinel ]
 }
 
-# Starts the calculator and waits for its main window; sets pid, wid and bar (the menu bar's
-# height), which at and click use.
-start_calculator() {  # TABULO
-  "$1" &
-  pid=$!
+# Starts the calculator in the caller's locale and waits for its main window; sets pid, wid and
+# bar (the menu bar's height), which at and click use. The calculator is ended at exit.
+pid='' wid='' bar=0
+start_calculator() {  # TABULO [ARGUMENT...]
+  launch - "$@"
   wid=$(main_window)
   bar=$(menu_bar_height "$wid")
 }
@@ -144,12 +139,10 @@ start_calculator() {  # TABULO
 # Moves the pointer to a point of the client area, as laid out.
 at() { xdotool mousemove --window "$wid" "$1" $(($2 + bar)); }
 
-# Clicks a point of the client area. Two presses on one spot within the double-click interval
-# would make a double click, and a click right after a message box closed can reach the window
-# before it takes input again, so every click waits half a second first; what a click does is
-# waited for where it shows.
-click() {
-  sleep 0.5
+# Clicks a point of the client area; a second click on one spot, and a click just after a message
+# box closed, are paced (see pace). What a click does is waited for where it shows.
+click() {  # X Y
+  pace "$1" "$2"
   at "$1" "$2"
   xdotool click 1
 }

@@ -6,11 +6,13 @@
 set -euo pipefail
 build=$1
 
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools cmake xdotool
 run_in_xvfb 1024x768x24 "$@"
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+make_work
+prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP share/applications/org.tabulo.Tabulo.desktop \
@@ -34,19 +36,11 @@ appstreamcli validate-tree --no-net "$prefix" >/dev/null || fail "AppStream meta
 
 # Started through the link, from another folder, it finds its help beside the executable.
 cd /
-"$prefix/bin/tabulo" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true; rm -rf "$prefix"' EXIT
-wid=$(main_window)
+start_calculator "$prefix/bin/tabulo"
 shown=$(windows_of "$pid" | wc -l)
 xdotool key alt+h
 wait_until 10 "the help menu to show" more_windows_than "$pid" "$shown" || fail "no help menu"
 xdotool key c
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null; then
-  fail "help did not open the installed document"
-fi
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
+[ -n "$(window_named '^Tabulo ヘルプ$' 10)" ] || fail "help did not open the installed document"
 
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "installed program as expected"
+finish "installed program as expected"

@@ -3,32 +3,19 @@
 # Builds the Debian package with CPack and checks it: its files, modes and control fields, lintian,
 # the desktop entry and AppStream metadata; then starts the program from the unpacked package on
 # Xvfb and opens help. With CI=true the package is also installed with apt-get, started, and purged
-# again, and no file of it may be left behind.
+# again, and no file of it may be left behind; a package left installed by a run that was killed
+# in between is purged first.
 # Usage: package_test.sh BUILD-DIR
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 build=$(cd "$1" && pwd)
 
-for tool in cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate file \
-            xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/deps test installs it)"
-    exit 77
-  fi
-done
-
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools cpack dpkg-deb dpkg-shlibdeps lintian appstreamcli desktop-file-validate file \
+  xdotool
 run_in_xvfb 1024x768x24 "$@"
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-      QT_AUTO_SCREEN_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+make_work
 
 
 version=$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")
@@ -131,17 +118,17 @@ if grep -Eq '^ *[EW]: ' "$work/appstream"; then fail "appstreamcli reports error
 echo "---"
 
 visible_windows() {  # PID -> how many windows of that process are mapped
-  xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l
+  windows_of "$1" | wc -l
 }
 
 # Starts PROGRAM from another folder, waits for its main window, checks the window's class
 # carries the application id, and opens help through the keyboard.
 start_and_open_help() {  # PROGRAM WHAT
-  local wid
-  (cd / && exec "$1") &
-  local pid=$!
-  pids+=("$pid")
-  wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tabulo\[D\]$' | head -1 || true)
+  local wid pid
+  pushd / >/dev/null
+  launch - "$1"
+  popd >/dev/null
+  wid=$(window_named '^Tabulo\[D\]$' 20)
   if [ -z "$wid" ]; then
     fail "$2: no main window"
     kill "$pid" 2>/dev/null || true
@@ -163,7 +150,7 @@ start_and_open_help() {  # PROGRAM WHAT
     sleep 0.05
   done
   xdotool key c
-  if timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo ヘルプ$' >/dev/null; then
+  if [ -n "$(window_named '^Tabulo ヘルプ$' 10)" ]; then
     echo "$2: window and help shown"
   else
     fail "$2: help did not open"
@@ -173,31 +160,53 @@ start_and_open_help() {  # PROGRAM WHAT
 }
 start_and_open_help "$root/usr/bin/tabulo" "unpacked package"
 
-if [ "${CI:-}" = "true" ]; then
-  if dpkg -s tabulo >/dev/null 2>&1; then
-    fail "tabulo is installed already; not touching it"
-  else
-    if ! apt-get -o DPkg::Lock::Timeout=900 install -y "$deb" >"$work/apt.log" 2>&1; then
-      cat "$work/apt.log"
-      echo "FAIL: apt-get install failed"
-      exit 1
-    fi
-    dpkg -L tabulo >"$work/installed"
-    start_and_open_help /usr/bin/tabulo "installed package"
-    apt-get -o DPkg::Lock::Timeout=900 remove --purge -y tabulo >"$work/apt.log" 2>&1 ||
-      { cat "$work/apt.log"; fail "apt-get remove failed"; }
-    # Every path is gone, but folders that other packages share.
-    while read -r path; do
-      [ -e "$path" ] || [ -L "$path" ] || continue
-      if [ -L "$path" ] || [ ! -d "$path" ] || ! dpkg -S "$path" >/dev/null 2>&1; then
-        fail "$path is left behind"
-      fi
-    done <"$work/installed"
-    echo "installed, started and purged: $(wc -l <"$work/installed") paths checked"
+# Whether dpkg knows the package in any state but not installed (its configuration files alone
+# count too).
+tabulo_known() {
+  local status
+  # shellcheck disable=SC2016 # a dpkg-query format, not an expansion
+  status=$(dpkg-query -W -f='${db:Status-Status}' tabulo 2>/dev/null) || return 1
+  [ -n "$status" ] && [ "$status" != not-installed ]
+}
+purge_tabulo() {  # LOG
+  apt-get -o DPkg::Lock::Timeout=900 remove --purge -y tabulo >"$1" 2>&1
+}
+# Leaves the machine without the package, whatever ended the run: nothing of this test stays.
+purge_at_exit() {
+  end_started
+  if tabulo_known && ! purge_tabulo "$work/exit-purge.log"; then
+    cat "$work/exit-purge.log"
+    echo "FAIL: the package could not be purged at the end"
   fi
+}
+
+if [ "${CI:-}" = "true" ]; then
+  # Only a run killed between its install and its purge leaves the package installed here; CI
+  # machines have no other use for it.
+  if tabulo_known; then
+    echo "tabulo is installed, left by an earlier run: purging it first"
+    purge_tabulo "$work/apt.log" || { cat "$work/apt.log"; echo "FAIL: cannot purge tabulo"; exit 1; }
+  fi
+  at_exit purge_at_exit
+  if ! apt-get -o DPkg::Lock::Timeout=900 install -y "$deb" >"$work/apt.log" 2>&1; then
+    cat "$work/apt.log"
+    echo "FAIL: apt-get install failed"
+    exit 1
+  fi
+  dpkg -L tabulo >"$work/installed"
+  start_and_open_help /usr/bin/tabulo "installed package"
+  purge_tabulo "$work/apt.log" || { cat "$work/apt.log"; fail "apt-get remove failed"; }
+  tabulo_known && fail "dpkg still knows tabulo after the purge"
+  # Every path is gone, but folders that other packages share.
+  while read -r path; do
+    [ -e "$path" ] || [ -L "$path" ] || continue
+    if [ -L "$path" ] || [ ! -d "$path" ] || ! dpkg -S "$path" >/dev/null 2>&1; then
+      fail "$path is left behind"
+    fi
+  done <"$work/installed"
+  echo "installed, started and purged: $(wc -l <"$work/installed") paths checked"
 else
   echo "not in CI: the package is not installed on this machine"
 fi
 
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "package as expected"
+finish "package as expected"

@@ -3,14 +3,15 @@
 # Pastes from another program that offers its text under a single X11 target: every plain-text
 # target is taken and decoded by its charset, then goes through the usual checks.
 # Usage: clipboard_targets_test.sh TABULO
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools xdotool xclip
 run_in_xvfb 1024x768x24 "$@"
 
-work=$(mktemp -d)
-trap 'kill ${pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
 start_calculator "$tabulo"
 readout() { copied_by click 144 16; }
 
@@ -24,20 +25,19 @@ xclip_offers() {  # TARGET
   targets=$(timeout 2 xclip -selection clipboard -o -t TARGETS 2>/dev/null) &&
     ! grep -qx TIMESTAMP <<<"$targets" && grep -qxF "$1" <<<"$targets"
 }
-open_box() {
-  xdotool search --onlyvisible --name '^Tabulo\[[DH]\]$' 2>/dev/null | grep -vx "$wid" | head -1 || true
-}
-copied_or_refused() { qt_owns_clipboard || [ -n "$(open_box)" ]; }
+copied_or_refused() { qt_owns_clipboard || box_is_open "$wid"; }
 
 # Offers BYTES under TARGET alone, pastes, and expects the display to read WANT; a refusal's
 # message box is closed and reported.
 paste_target() {  # TARGET BYTES WANT
   local box got
-  box=$(open_box)
+  box=$(open_box "$wid")
   if [ -n "$box" ]; then
     fail "$1: a message box was still open before the paste"
     close_box "$box" "$wid" || true
   fi
+  # BYTES is a printf format: its escapes are the bytes.
+  # shellcheck disable=SC2059
   printf "$2" | xclip -selection clipboard -i -t "$1"
   wait_until 10 "xclip to offer $1" xclip_offers "$1" || { fail "xclip did not offer $1"; return; }
   click 200 16
@@ -48,7 +48,7 @@ paste_target() {  # TARGET BYTES WANT
   if ! wait_until 10 "$1: a copy or a refusal" copied_or_refused; then
     got="(neither copied nor refused)"
   else
-    box=$(open_box)
+    box=$(open_box "$wid")
     if [ -n "$box" ]; then
       close_box "$box" "$wid" || fail "$1: the message box did not close"
       got="(refused)"
@@ -76,5 +76,4 @@ paste_target 'text/plain;charset=utf-8'       '\xef\xbc\x94\xef\xbc\x92' '(refus
 paste_target 'image/png'                      '\x89PNG\r\n'        '(refused)'
 [ "$(readout)" = 16 ] || fail "a refused paste changed the display"
 
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "every text target pasted"
+finish "every text target pasted"

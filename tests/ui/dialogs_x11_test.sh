@@ -5,14 +5,16 @@
 # the help viewer at 200 % on a 1280 x 1024 screen, where it must fit.
 # Usage: dialogs_x11_test.sh DIALOGS_TESTS
 set -euo pipefail
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIP: xvfb-run is not installed (scripts/deps installs xvfb)"
-  exit 77
+
+# shellcheck source=scripts/lib/x11.sh
+source "$(dirname "$0")/../../scripts/lib/x11.sh"
+if [ "${1:-}" != --scaled ]; then
+  run_in_xvfb 1024x768x24 "$@"
+  as_caller "$1" aboutWindowTakesTheKeyboard messageBoxIsWideEnoughForItsTitle \
+    helpViewerGoesBackAndForward helpViewerClosesWithEsc helpViewerFitsTheScreen
+  # The help viewer again at 200 %, on a larger screen of its own.
+  exec env -u TABULO_IN_XVFB "$0" --scaled "$1"
 fi
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-  QT_AUTO_SCREEN_SCALE_FACTOR
-export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1024x768x24" "$1" \
-  aboutWindowTakesTheKeyboard messageBoxIsWideEnoughForItsTitle \
-  helpViewerGoesBackAndForward helpViewerClosesWithEsc helpViewerFitsTheScreen
-QT_SCALE_FACTOR=2 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$1" helpViewerFitsTheScreen
+shift
+run_in_xvfb 1280x1024x24 --scaled "$@"
+as_caller env QT_SCALE_FACTOR=2 "$1" helpViewerFitsTheScreen

@@ -5,15 +5,17 @@
 # (the frozen owner within about one clipboard timeout of 5 s), the calculator stays responsive,
 # and the display is unchanged.
 # Usage: hostile_clipboard_test.sh TABULO CLIPBOARD-HOG
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 hog=$2
 
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools xdotool xclip
 run_in_xvfb 1024x768x24 "$@"
 
-work=$(mktemp -d)
-trap 'kill ${pid:-} ${hog_pid:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+make_work
 start_calculator "$tabulo"
 xdotool type --delay 40 '42'
 
@@ -33,19 +35,18 @@ expect_refusal() {  # what [at-most-seconds]
   got=$(copied_by click 144 16)
   [ "$got" = "42" ] || fail "$1: the display became '$got'"
 }
-serve() { serve_clipboard "$@"; }
 
 head -c 100000000 /dev/zero | tr '\0' '7' > "$work/big"
-serve "$work/big"
+serve_clipboard "$work/big"
 expect_refusal "a 100 MB text"
-printf '12\0003' > "$work/nul"; serve "$work/nul"
+printf '12\0003' > "$work/nul"; serve_clipboard "$work/nul"
 expect_refusal "a text with NUL bytes"
-printf '\xff\xfe12' > "$work/bad"; serve "$work/bad"
+printf '\xff\xfe12' > "$work/bad"; serve_clipboard "$work/bad"
 expect_refusal "invalid UTF-8"
-printf '\x89PNG\r\n\x1a\n' > "$work/image"; serve -t image/png "$work/image"
+printf '\x89PNG\r\n\x1a\n' > "$work/image"; serve_clipboard -t image/png "$work/image"
 expect_refusal "only an image"
 "$hog" > "$work/hog.out" &
-hog_pid=$!
+started $!
 hog_owns() { grep -q owning "$work/hog.out"; }
 wait_until 10 "the hog to own the clipboard" hog_owns || fail "the hog never took the clipboard"
 # One wait of 5 s for the owner's answer, and no second or third for other formats.
@@ -56,5 +57,4 @@ xdotool type --delay 40 '+8='
 got=$(copied_by click 144 16)
 [ "$got" = "50" ] || fail "after the hostile pastes 42+8= gave '$got'"
 
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "hostile clipboards refused, calculator responsive"
+finish "hostile clipboards refused, calculator responsive"

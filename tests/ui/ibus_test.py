@@ -42,6 +42,20 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def eventually(getter, expected, seconds=5.0):
+    """What getter gives once it gives expected, or after seconds."""
+    poll(lambda: getter() == expected, seconds)
+    return getter()
+
+
+def settle():
+    """Keys go through the input method, which answers the program in its own time; what it
+    composed is not in the accessible text and shows nowhere outside the program. A short wait
+    lets it land before the next click, which the program handles at once. What the keys did is
+    then checked by polling wherever it shows."""
+    pump(0.15)
+
+
 def poll(condition, seconds=5.0):
     deadline = time.time() + seconds
     while True:
@@ -67,7 +81,7 @@ class Calculator:
         self.app = poll(self._app, 20.0)
         self.editing = False
         self.last_click = (None, 0.0)
-        pump(0.3)
+        poll(lambda: xdo("getwindowfocus") == self.wid, 5.0)
 
     def _search(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", r"^Tabulo\[[DH]\]$"],
@@ -87,10 +101,12 @@ class Calculator:
     def alive(self):
         return self.proc.poll() is None
 
-    def click(self, control):
+    def click(self, control, until=None):
+        """Clicks a control, then waits until what it does shows, where until tells it."""
         if not self.alive():
             return
-        # Two clicks on one control far enough apart never make a double click.
+        # Two clicks on one control far enough apart never make a double click: the double-click
+        # interval runs on the program's clock, which shows nowhere.
         if self.last_click[0] == control:
             pump(max(0.0, self.last_click[1] + 0.5 - time.time()))
         self.last_click = (control, time.time())
@@ -103,27 +119,38 @@ class Calculator:
             point = control[1]
             xdo("mousemove", "--window", self.wid, str(point[0]), str(point[1] + self.bar))
         xdo("click", "1")
-        pump(0.2)
+        if until is not None:
+            poll(until, 5.0)
+
+    def box_state(self, state):
+        node = self.find(TEXT1[0])
+        return node is not None and node.getState().contains(state)
 
     def switch_editing(self):
-        """Clicks "Comment", which switches comment editing on or off."""
+        """Clicks "Comment", which switches comment editing on or off, and waits until comment
+        box 1 shows it."""
         if not self.alive():
             return
-        self.click(COMMENT_BUTTON)
         self.editing = not self.editing
+        self.click(COMMENT_BUTTON,
+                   lambda: self.box_state(pyatspi.STATE_READ_ONLY) != self.editing)
+
+    def focus_box(self):
+        """Clicks comment box 1 and waits until it has the focus."""
+        self.click(TEXT1, lambda: self.box_state(pyatspi.STATE_FOCUSED))
 
     def type(self, text):
         if not self.alive():
             return
         xdo("type", "--delay", "25", text)
-        pump(0.25)
+        settle()
 
     def key(self, *keys):
         if not self.alive():
             return
         for k in keys:
             xdo("key", k)
-            pump(0.2)
+        settle()
 
     def title(self):
         if not self.alive():
@@ -131,7 +158,7 @@ class Calculator:
         return subprocess.run(["xdotool", "getwindowname", self.wid], capture_output=True,
                               text=True).stdout.strip()
 
-    def display(self):
+    def copy(self):
         """The display's text as its copy icon puts it on the clipboard."""
         if not self.alive():
             return "(dead)"
@@ -139,6 +166,15 @@ class Calculator:
         self.click(COPY_ICON)
         return poll(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
                                            capture_output=True, text=True).stdout, 3.0)
+
+    def display(self, expected):
+        """The display's text, copied again for up to 5 s while it is not yet the expected one:
+        keys on their way through the input method may still change it."""
+        deadline = time.time() + 5.0
+        while True:
+            got = self.copy()
+            if got == expected or got == "(dead)" or time.time() > deadline:
+                return got
 
     def find(self, name):
         """The first control whose accessible name begins with name."""
@@ -182,7 +218,7 @@ class Panel(IBus.PanelService):
         self.bus = bus
         self.mode = None
         bus.request_name(IBus.SERVICE_PANEL, 0)
-        pump(0.3)
+        pump(0)
 
     def _follow(self, prop):
         key = prop.get_key()
@@ -205,7 +241,6 @@ class Panel(IBus.PanelService):
 
     def activate(self, prop):
         self.property_activate(prop, IBus.PropState.CHECKED)
-        pump(0.3)
 
 
 PANEL = None
@@ -213,6 +248,11 @@ PANEL = None
 
 class NotEngaged(Exception):
     pass
+
+
+def mozc_is_the_engine():
+    return subprocess.run(["ibus", "engine"], capture_output=True,
+                          text=True).stdout.strip() == "mozc-jp"
 
 
 def engage(calc, mode):
@@ -224,14 +264,12 @@ def engage(calc, mode):
     if not calc.editing:
         calc.switch_editing()
     for _ in range(4):
-        calc.click(TEXT1)
+        calc.focus_box()
         calc.key("End")
         for _ in range(20):  # the engine can fail to start just after the daemon did
-            if subprocess.run(["ibus", "engine"], capture_output=True,
-                              text=True).stdout.strip() == "mozc-jp":
-                break
             subprocess.run(["ibus", "engine", "mozc-jp"], capture_output=True)
-            pump(0.3)
+            if poll(mozc_is_the_engine, 0.3):
+                break
         else:
             raise NotEngaged("ibus could not switch to mozc")
         PANEL.mode = None  # what mozc reports from here on, not what it reported before
@@ -260,11 +298,11 @@ def crash(calc):
     """Editing off, hiragana: type into a focused box and press Return."""
     engage(calc, "Hiragana")
     calc.switch_editing()  # editing off
-    calc.click(TEXT1)
+    calc.focus_box()
     calc.type("12+3=")
     calc.key("Return")
     check("crash", "alive", calc.alive(), True)
-    check("crash", "display", calc.display(), "15")
+    check("crash", "display", calc.display("15"), "15")
     check("crash", "Text1", calc.box(), "")
 
 
@@ -277,13 +315,14 @@ def keys_in_box(calc):
         engage(calc, mode)
         calc.switch_editing()  # editing off
         calc.key("ctrl+a")
-        calc.click(TEXT1)
+        calc.focus_box()
         calc.type("u")
-        check(label, "u recalls memory 1", calc.display(), "42")
-        calc.click(TEXT1)
+        check(label, "u recalls memory 1", calc.display("42"), "42")
+        calc.focus_box()
         calc.type("h")
-        check(label, "h: title", calc.title(), "Tabulo[H]")
+        check(label, "h: title", eventually(calc.title, "Tabulo[H]"), "Tabulo[H]")
         calc.type("d")
+        check(label, "d: title", eventually(calc.title, "Tabulo[D]"), "Tabulo[D]")
         check(label, "alive", calc.alive(), True)
         check(label, "Text1", calc.box(), "")
 
@@ -299,9 +338,10 @@ def editing(calc):
     engage(calc, "Hiragana")
     calc.type("kanji")
     calc.key("space", "Return")
+    poll(lambda: japanese(calc.box()))
     committed = calc.box()
     check("editing on, commit", "Text1", committed, japanese)
-    check("editing on, commit", "display", calc.display(), "0")
+    check("editing on, commit", "display", calc.display("0"), "0")
     for mode, typed, composed in (("Latin", "12+3=", "12+3="), ("Hiragana", "kanji", "かんじ")):
         label = "editing off composing, " + mode
         engage(calc, mode)
@@ -310,9 +350,9 @@ def editing(calc):
         calc.switch_editing()  # editing off while composing
         box = calc.box()
         check(label, "Text1 gets it once", box, (before + composed, before))
-        check(label, "display", calc.display(), "0")
+        check(label, "display", calc.display("0"), "0")
         calc.type("7+8=")
-        check(label, "then 7+8=", calc.display(), "15")
+        check(label, "then 7+8=", calc.display("15"), "15")
         calc.key("ctrl+a")
         check(label, "Text1 after", calc.box(), box)
 

@@ -3,7 +3,8 @@
 # The calculator with a real input method, ibus with mozc, on Xvfb: typing into a focused comment
 # box while editing is off (the input method on in hiragana and in direct mode), composing into a
 # box while editing is on, and switching editing off while something is still composed.
-# mozc refuses to run as root, so as root the test runs as an unprivileged user of its own.
+# mozc refuses to run as root, so as root the test runs as nobody, which every Debian has, with a
+# home and runtime folder of its own in a temporary folder.
 # Usage: ibus_test.sh TABULO      Exit 77 (skipped) where the input method is not installed.
 set -euo pipefail
 skip() { echo "SKIPPED: $*"; exit 77; }
@@ -66,14 +67,8 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   chmod 700 "$home" "$work/run"
   run=()
   if [ "$(id -u)" -eq 0 ]; then
-    user="tabulo-ime"
-    if ! id "$user" >/dev/null 2>&1; then
-      # A parallel run may have created it meanwhile.
-      useradd -M -r -s /usr/sbin/nologin "$user" 2>/dev/null || id "$user" >/dev/null 2>&1 ||
-        fail "cannot create the user $user that mozc needs (it refuses to run as root)"
-    fi
-    chown -R "$user:" "$home" "$work/run"
-    run=(runuser -u "$user" --)
+    chown -R nobody: "$home" "$work/run"
+    run=(runuser -u nobody --)
   fi
   set +e
   "${run[@]}" env -i "$marker" TABULO_IME_STAGE=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
@@ -86,11 +81,11 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   exit $rc
 fi
 
-# Under Xvfb and a session bus of our own, as a user mozc agrees to run for, in a fresh home.
+# Under Xvfb and a session bus of our own, as a user mozc agrees to run for, in a fresh home and
+# an environment of nothing but the above (env -i): no display, scale or input method of the
+# caller's reaches here.
 cd "$(dirname "$0")"
 logs=$(mktemp -d)
-unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS \
-  QT_AUTO_SCREEN_SCALE_FACTOR
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

@@ -3,123 +3,53 @@
 # The real window on a headless Wayland compositor (sway), as a native Wayland client: typing,
 # the clipboard with other programs both ways and under each text type, a refused paste and its
 # message, a drag from a memory to the display, every window size and the menu bar, help and
-# About. Skipped, with the reason, where sway or its input tools are missing or sway cannot start.
+# About. Skipped, with the reason, where sway or its input tools are missing; sway that does not
+# start or refuses the test pointer is a failure.
 # Usage: wayland_session_test.sh TABULO WL-POINTER
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 pointer_tool=$2
-skip() { echo "SKIP: $*"; exit 77; }
 
-for tool in sway swaymsg wtype wl-copy wl-paste jq setpriv; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/deps installs it)"
-done
+# shellcheck source=scripts/lib/wayland.sh
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+# Skipped only where a tool is missing; sway that does not start or refuses the test pointer
+# fails the test.
+need_tools sway swaymsg wtype wl-copy wl-paste jq setpriv
 [ -x "$pointer_tool" ] || skip "wl-pointer was not built (needs wayland-scanner and libwayland-dev)"
 
-work=$(mktemp -d)
-chmod 755 "$work"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/../../scripts/lib/wayland.sh"
-start_sway "$work" > "$work/start.txt" ||
-  skip "sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
-export QT_QPA_PLATFORM=wayland
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+make_work
+if ! start_sway "$work" > "$work/start.txt"; then
+  echo "FAIL: sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
+  exit 1
+fi
 
 # One keyboard stays on the seat for the whole run (a wtype waiting on its input), so the
 # keyboard Qt set up at the start keeps receiving what each later wtype types.
 mkfifo "$work/keyboard"
 wtype - < "$work/keyboard" &
-pids+=($!)
+started $!
 exec 9> "$work/keyboard"
-coproc POINTER { exec "$pointer_tool" 1280 1024; }
-pids+=($POINTER_PID)
-read -r -t 5 -u "${POINTER[0]}" _ || skip "the compositor accepts no virtual pointer"
-pointer() { echo "$*" >&"${POINTER[1]}"; read -r -t 5 -u "${POINTER[0]}" _; }
+start_pointer "$pointer_tool" || { echo "FAIL: the compositor accepts no virtual pointer"; exit 1; }
 
-# The compositor's windows of our clients, one a line: name, x y width height, id, focused.
-windows() {
-  swaymsg -t get_tree | jq -r '.. | objects | select(.pid? != null)
-    | "\(.name)\t\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)\t\(.id)\t\(.focused)"'
-}
-count_named() { windows | awk -F'\t' -v n="$1" '$1 == n' | wc -l; }
-wait_named() {  # NAME COUNT [SECONDS]: waits until COUNT windows have that name
-  local tries
-  tries=$(awk -v s="${3:-10}" 'BEGIN { print int(s * 20) }')
-  until [ "$(count_named "$1")" -eq "$2" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
-# The main window is known by its id once shown; any other window is a message, help or About.
-geometry() { windows | awk -F'\t' -v id="${main_id:-}" '$3 == id || (id == "" && $1 ~ /^Tabulo\[[DH]\]$/) {print $2; exit}'; }
-others() { windows | awk -F'\t' -v id="$main_id" '$3 != id'; }
-# Gives the message box, our other window, the keyboard focus.
-focus_box() {
-  local id
-  id=$(others | head -1 | cut -f3)
-  [ -n "$id" ] || return 1
-  swaymsg "[con_id=$id] focus" >/dev/null
-  local tries=100
-  until others | grep -q $'\ttrue$'; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
-# Closes the message box with Return; WHAT names it in a failure.
-close_box() {  # WHAT
-  focus_box || fail "$1: the message cannot take the focus"
-  wtype -k Return
-  wait_named 'Tabulo[D]' 1 || fail "$1: the message did not close"
-}
 # Waits until the main window's size is WIDTH HEIGHT; prints what it is.
+size_is() { [ "$(geometry | awk '{print $3, $4}')" = "$1 $2" ]; }
 wait_size() {
-  local deadline=$((SECONDS + 10)) g
-  while :; do
-    g=$(geometry)
-    [ "$(echo "$g" | awk '{print $3, $4}')" = "$1 $2" ] && break
-    [ "$SECONDS" -lt "$deadline" ] || break
-    sleep 0.05
-  done
-  echo "$g" | awk '{print $3 "x" $4}'
+  wait_until 10 "the size $1x$2" size_is "$1" "$2" 2>/dev/null || true
+  geometry | awk '{print $3 "x" $4}'
 }
 
-"$tabulo" > "$work/tabulo.log" 2>&1 &
-pids+=($!)
-tabulo_pid=$!
-wait_named 'Tabulo[D]' 1 || { cat "$work/tabulo.log"; fail "no window titled Tabulo[D]"; exit 1; }
-main_id=$(windows | cut -f3)
-read -r wx wy ww wh < <(geometry)
-bar=$((wh - 230))
+start_calculator "$work/tabulo.log" "$tabulo" || { echo "FAIL: no window titled Tabulo[D]"; exit 1; }
+tabulo_pid=$pid
 echo "window at $wx,$wy, ${ww}x${wh}, menu bar $bar px"
 [ "$bar" -gt 0 ] || fail "the window is ${ww}x${wh}, no menu bar above a 230-pixel client area"
 
-# Places in the client area below the menu bar.
-at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
-# Two clicks on one spot in quick succession would make a double click: only then is there a pause.
-last_spot=
-pace() { [ "$last_spot" != "$1,$2" ] || sleep 0.4; last_spot="$1,$2"; }
-click() { pace "$1" "$2"; at "$1" "$2"; pointer down; pointer up; }
 pasted() { timeout 2 wl-paste --no-newline 2>/dev/null; }
 # Polls COMMAND for at most SECONDS.
 poll() {  # SECONDS COMMAND...
-  local deadline=$((SECONDS + $1))
+  local seconds=$1
   shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
+  wait_until "$seconds" "$*" "$@" 2>/dev/null
 }
 # The clipboard is emptied first, so a copy that does not happen shows; then the copy is awaited.
 copy_readout() {
@@ -136,16 +66,16 @@ qt_owns_clipboard() {
     grep -qx 'text/plain' <<<"$types" && ! grep -qxE 'TEXT|STRING|image/png' <<<"$types"
 }
 # Offers BYTES as TYPE and waits until the compositor hands them out.
+# BYTES is a printf format: its escapes are the bytes.
 offer() {  # TYPE BYTES
+  # shellcheck disable=SC2059
   printf "$2" | wl-copy --type "$1"
-  local want tries=100
+  local want
+  # shellcheck disable=SC2059
   want=$(printf "$2" | od -An -tx1)
-  until [ "$(timeout 2 wl-paste --no-newline --type "$1" 2>/dev/null | od -An -tx1)" = "$want" ]; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || { fail "wl-copy did not offer $1"; return; }
-    sleep 0.05
-  done
+  wait_until 5 "wl-copy to offer $1" offers "$1" "$want" || fail "wl-copy did not offer $1"
 }
+offers() { [ "$(timeout 2 wl-paste --no-newline --type "$1" 2>/dev/null | od -An -tx1)" = "$2" ]; }
 # Copies the display until it reads WANT, for at most 5 s: keys typed just before may still be on
 # their way. Prints the last readout.
 readout_is() {  # WANT
@@ -162,9 +92,10 @@ expect_readout() {
   got=$(readout_is "$1") || fail "$2: the display copied as '$got', expected '$1'"
   echo "  $2: $got"
 }
-# Each wtype brings a keyboard of its own to the seat and takes it away when it ends; the client
-# gets no sign that it has taken the last key, so a short pause keeps the next click or keyboard
-# from overtaking it. What the keys do is awaited by the caller's own check.
+# Each wtype brings a keyboard of its own to the seat and takes it away when it ends. When the
+# client has taken that keyboard's last key shows nowhere, and a click or keyboard following at
+# once loses its input (keys or a copy vanish), so a short pause follows each wtype; what the
+# keys do is awaited by the caller's own check.
 type_keys() { wtype -d 20 "$1"; sleep 0.2; }
 ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
 
@@ -252,13 +183,18 @@ timed_refusal "a refused text"
 answering=$elapsed
 printf '99' | wl-copy --foreground &
 owner=$!
-pids+=($owner)
+started "$owner"
 clipboard_holds() { [ "$(pasted)" = "$1" ]; }
+owner_gone() { ! kill -0 "$owner"; }
 poll 10 clipboard_holds 99 || fail "wl-copy did not offer 99"
 kill -STOP "$owner"
 timed_refusal "an owner that never answers"
 silent=$elapsed
-kill -CONT "$owner"; kill "$owner"
+kill -CONT "$owner"
+# Taking the selection away ends wl-copy, which then removes its buffer in /tmp; killed, it would
+# leave it behind.
+wl-copy --clear
+wait_until 5 "wl-copy to end" owner_gone || kill "$owner"
 echo "  refused after $answering ms from an owner that answers, $silent ms from one that never does"
 [ $((silent - answering)) -lt 1800 ] ||
   fail "an owner that never answers held the paste $((silent - answering)) ms longer"
@@ -269,13 +205,14 @@ ctrl a
 type_keys '77'
 ctrl u                                   # store into memory 1
 ctrl a
+readout_is 0 >/dev/null || fail "AC after storing into memory 1: the display is not 0"
 # Where the drag stands between the client and the compositor shows nowhere: the moves are paced,
 # and a drop that did not land is tried again, at most three times.
 drag_memory1() {
   at 308 52; pointer down; sleep 0.2
   for i in 1 2 3 4 5 6 7 8; do at $((308 + (64 - 308) * i / 8)) $((52 + (12 - 52) * i / 8)); sleep 0.05; done
   sleep 0.2; pointer up
-  last_spot=
+  unpace
 }
 for attempt in 1 2 3; do
   drag_memory1
@@ -304,13 +241,6 @@ check_size f maximum    459 $((230 + bar))
 
 echo "help and About ($SECONDS s)"
 read -r wx wy ww wh < <(geometry)
-wait_windows() {  # COUNT: waits up to 5 s until our clients have COUNT windows
-  local deadline=$((SECONDS + 5))
-  until [ "$(windows | wc -l)" -eq "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 # Opens the help menu and picks ITEM by its key until CONDITION holds, at most three times: the
 # menu is a popup, which the compositor's tree does not show.
 help_item() {  # ITEM CONDITION...
@@ -326,7 +256,6 @@ help_item() {  # ITEM CONDITION...
   done
   return 1
 }
-at_least_windows() { [ "$(windows | wc -l)" -ge "$1" ]; }
 if help_item c at_least_windows 2; then  # ﾍﾙﾌﾟ, 目次
   help=$(others | cut -f1)
   echo "  help: a window titled '$help'"
@@ -350,5 +279,4 @@ expect_readout 4 "still a calculator, 2+2="
 
 kill -0 "$tabulo_pid" 2>/dev/null || fail "the calculator is gone"
 if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "wayland session as expected"
+finish "wayland session as expected"

@@ -2,15 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator on a real X server (Xvfb), driven from outside the program: typing, real drags
 # between the number labels, the clipboard with another process, a message box's title.
-# Usage: x11_session_test.sh TABULO XSHOT   (runs itself again under xvfb-run)
+# Usage: x11_session_test.sh TABULO XSHOT   (runs itself again under an Xvfb of its own)
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
-xshot=$2
 
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools xdotool xclip
 run_in_xvfb 1024x768x24 "$@"
 
-trap 'kill ${pid:-} 2>/dev/null || true' EXIT
 start_calculator "$tabulo"
 
 copy_readout() { copied_by click 144 16; }
@@ -19,6 +20,7 @@ drag() {  # from x y to x y
   before=$(windows_of "$pid" | wc -l)
   at "$1" "$2"; xdotool mousedown 1
   for i in 1 2 3 4 5 6; do
+    # Paced as a hand moves: how far Qt has followed the pointer shows nowhere.
     at $(($1 + ($3 - $1) * i / 6)) $(($2 + ($4 - $2) * i / 6)); sleep 0.05
   done
   # The drag's picture is a window of its own: it shows while the drag runs.
@@ -27,6 +29,7 @@ drag() {  # from x y to x y
   at $(($3 + 1)) "$4"; at "$3" "$4"
   xdotool mouseup 1
   wait_until 10 "the drag to $3,$4 to end" windows_back "$pid" "$before" || fail "the drag did not end"
+  unpace
 }
 windows_back() { ! more_windows_than "$1" "$2"; }
 expect_readout() {
@@ -70,7 +73,4 @@ focus "$wid"
 xdotool type --delay 40 'A'
 expect_readout A "after the message, hexadecimal mode goes on"
 
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "x11 session as expected"
+finish "x11 session as expected"
