@@ -86,7 +86,8 @@ start_calculator() {  # LOG TABULO [ARGUMENT...]
   shift
   launch "$log" "$@"
   wait_named 'Tabulo[D]' 1 20 || { cat "$log"; return 1; }
-  main_id=$(windows | cut -f3 | head -1)
+  # Another program's window may have opened before it: the main window is the one so named.
+  main_id=$(windows | awk -F'\t' '$1 == "Tabulo[D]" {print $3; exit}')
   # shellcheck disable=SC2034 # ww is the callers'
   read -r wx wy ww wh < <(geometry)
   bar=$((wh - 230))

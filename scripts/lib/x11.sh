@@ -23,6 +23,9 @@ run_in_xvfb() {  # SCREEN "$@"
   local dir server status=0
   dir=$(mktemp -d)
   private_folders "$dir"
+  # A server run as nobody (sway, weston) reaches its own folder under TMPDIR through these two:
+  # they let it pass, not list.
+  chmod 711 "$dir" "$dir/tmp"
   Xvfb -displayfd 3 -screen 0 "$screen" -noreset -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
   server=$!
   at_exit "kill $server 2>/dev/null || true; wait $server 2>/dev/null || true; rm -rf '$dir'"
