@@ -4,17 +4,13 @@
 # menu's letter, the letters of the items, and the kana of each caption, half-width from the X
 # server's kana keys and full-width as a kana keyboard's input types it.
 # Usage: menu_keys_test.sh TABULO   (runs itself again under an Xvfb of its own)
+# shellcheck disable=SC2317 # functions called through wait_until
 set -euo pipefail
 tabulo=$1
-for tool in Xvfb xdotool xmodmap; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/deps installs it)"
-    exit 77
-  fi
-done
 
 # shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools xdotool xmodmap
 run_in_xvfb 1024x768x24 "$@"
 
 # The kana on keys of their own before the calculator starts: a key xdotool maps for the moment
@@ -22,7 +18,6 @@ run_in_xvfb 1024x768x24 "$@"
 xmodmap -e 'keycode 120 = kana_MI' -e 'keycode 149 = kana_HE' -e 'keycode 154 = kana_A' \
   -e 'keycode 168 = U30B9'
 
-trap 'kill ${pid:-} 2>/dev/null || true' EXIT
 start_calculator "$tabulo"
 
 size() { xdotool getwindowgeometry --shell "$wid" | awk -F= '/WIDTH|HEIGHT/{printf "%s ", $2}'; }
@@ -62,11 +57,6 @@ focus "$wid"
 xdotool key alt kana_HE
 wait_until 10 "the help menu to open by its kana" menu_open || fail "ﾍ opened no menu"
 xdotool key kana_A
-if ! timeout 10 xdotool search --sync --onlyvisible --name '^Tabulo Version$' >/dev/null; then
-  fail "ｱ in the help menu opened no About window"
-fi
+[ -n "$(window_named '^Tabulo Version$' 10)" ] || fail "ｱ in the help menu opened no About window"
 
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "the menus' access keys as expected"
+finish "the menus' access keys as expected"
