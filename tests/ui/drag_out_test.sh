@@ -5,20 +5,18 @@
 # copies it; Esc ends such a drag with nothing dropped; and what other programs drag onto the
 # calculator is refused: plain text, the labels' own type from a program that is not one of
 # them, and a label of a second calculator.
-# Usage: drag_out_test.sh TABULO DRAG-PEER   (runs itself again under xvfb-run)
+# Usage: drag_out_test.sh TABULO DRAG-PEER   (runs itself again under an Xvfb of its own)
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 peer=$2
-for tool in Xvfb xdotool xclip; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/deps installs it)"; exit 77; }
-done
 
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools xdotool xclip
 run_in_xvfb 1280x1024x24 "$@"
 
-work=$(mktemp -d)
-others=()
-trap 'kill ${pid:-} "${others[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
+make_work
 start_calculator "$tabulo"
 readout() { copied_by click 144 16; }
 expect_readout() {
@@ -34,7 +32,7 @@ start_peer() {  # FILE X Y [ARGS...]
   shift 3
   "$peer" "$@" > "$file" 2>&1 &
   peer_pid=$!
-  others+=("$peer_pid")
+  started "$peer_pid"
   peer_wid=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$peer_pid" --name '^drag-peer$' | head -1)
   [ -n "$peer_wid" ] || { fail "drag-peer $* showed no window"; return 1; }
   xdotool windowmove --sync "$peer_wid" "$x" "$y"
@@ -173,9 +171,9 @@ refuse "the labels' type, not a label" \
 refuse "a file" --offer "text/uri-list=file:///etc/hostname"
 
 # A second calculator's label: it names a label of another run.
-"$tabulo" > "$work/second.log" 2>&1 &
-second=$!
-others+=("$second")
+main_pid=$pid
+launch "$work/second.log" "$tabulo"
+second=$pid pid=$main_pid
 second_wid=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$second" --name '^Tabulo\[D\]$' | head -1)
 if [ -z "$second_wid" ]; then
   fail "the second calculator showed no window"
@@ -206,7 +204,4 @@ wait_until 10 "the drag to end" drag_over "$pid" "$before" || fail "the drag of 
 xdotool key u
 expect_readout 58 "memory 3 of this calculator dragged onto memory 1, recalled"
 
-kill "$pid" "${others[@]}" 2>/dev/null || true
-wait 2>/dev/null || true
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "drags with other programs as expected"
+finish "drags with other programs as expected"
