@@ -7,63 +7,34 @@
 # Esc during a drag is not tried here: sway's seat (wlroots) gives no client any key while a drag
 # runs and does not end the drag on Esc itself, so the drag goes on to its drop.
 # Usage: drag_out_wayland_test.sh TABULO DRAG-PEER WL-POINTER
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
 peer=$2
 pointer_tool=$3
-skip() { echo "SKIP: $*"; exit 77; }
 
-for tool in sway swaymsg wtype wl-copy wl-paste jq setpriv; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/deps installs it)"
-done
+# shellcheck source=scripts/lib/wayland.sh
+source "$(dirname "$0")/../../scripts/lib/wayland.sh"
+# Skipped only where a tool is missing; sway that does not start or refuses the test pointer
+# fails the test.
+need_tools sway swaymsg wtype wl-copy wl-paste jq setpriv
 [ -x "$pointer_tool" ] || skip "wl-pointer was not built (needs wayland-scanner and libwayland-dev)"
 
-work=$(mktemp -d)
-chmod 755 "$work"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  [ -n "${sway_pid:-}" ] && kill "$sway_pid" 2>/dev/null
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/../../scripts/lib/wayland.sh"
-start_sway "$work" > "$work/start.txt" ||
-  skip "sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
-export QT_QPA_PLATFORM=wayland
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+make_work
+if ! start_sway "$work" > "$work/start.txt"; then
+  echo "FAIL: sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
+  exit 1
+fi
 
 # One keyboard stays on the seat for the whole run, so Qt's keyboard keeps receiving keys.
 mkfifo "$work/keyboard"
 wtype - < "$work/keyboard" &
-pids+=($!)
+started $!
 exec 9> "$work/keyboard"
-coproc POINTER { exec "$pointer_tool" 1280 1024; }
-pids+=("$POINTER_PID")
-read -r -t 5 -u "${POINTER[0]}" _ || skip "the compositor accepts no virtual pointer"
-pointer() { echo "$*" >&"${POINTER[1]}"; read -r -t 5 -u "${POINTER[0]}" _; }
+start_pointer "$pointer_tool" || { echo "FAIL: the compositor accepts no virtual pointer"; exit 1; }
 
-# The compositor's windows of our clients, one a line: name, pid, x y width height.
-windows() {
-  swaymsg -t get_tree | jq -r '.. | objects | select(.pid? != null)
-    | "\(.name)\t\(.pid)\t\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)"'
-}
-rect_of() { windows | awk -F'\t' -v p="$1" '$2 == p {print $3; exit}'; }  # PID
-# Polls COMMAND for at most SECONDS.
-poll() {  # SECONDS COMMAND...
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-shown() { [ -n "$(rect_of "$1")" ]; }
+# The place and size of the window named NAME: x y width height.
+rect_named() { windows | awk -F'\t' -v n="$1" '$1 == n {print $2; exit}'; }  # NAME
 count() { grep -c -- "$2" "$1" || true; }  # FILE PATTERN
 
 # The line edit first: it tiles over the whole output, and the calculator, whose size is fixed,
@@ -71,29 +42,23 @@ count() { grep -c -- "$2" "$1" || true; }  # FILE PATTERN
 edit_log=$work/edit
 "$peer" > "$edit_log" 2>&1 &
 edit_pid=$!
-pids+=("$edit_pid")
-poll 10 shown "$edit_pid" || { cat "$edit_log"; fail "drag-peer showed no window"; exit 1; }
-"$tabulo" > "$work/tabulo.log" 2>&1 &
-tabulo_pid=$!
-pids+=("$tabulo_pid")
-poll 10 shown "$tabulo_pid" || { cat "$work/tabulo.log"; fail "the calculator showed no window"; exit 1; }
-read -r wx wy ww wh < <(rect_of "$tabulo_pid")
-bar=$((wh - 230))
-read -r ex ey ew eh < <(rect_of "$edit_pid")
+started "$edit_pid"
+wait_named drag-peer 1 || { cat "$edit_log"; fail "drag-peer showed no window"; exit 1; }
+start_calculator "$work/tabulo.log" "$tabulo" || { fail "the calculator showed no window"; exit 1; }
+tabulo_pid=$pid
+read -r ex ey ew eh < <(rect_named drag-peer)
 echo "calculator at $wx,$wy ${ww}x$wh, line edit at $ex,$ey ${ew}x$eh"
 # A spot of the line edit that the calculator does not cover: below it.
 drop_x=$((wx + 100)); drop_y=$((wy + wh + 60))
 [ "$drop_y" -lt $((ey + eh)) ] || { fail "no room for the line edit below the calculator"; exit 1; }
 
-# Places in the calculator's client area below the menu bar.
-at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
 # Each wtype adds a keyboard of its own and takes it away when it ends; the client gets no sign
 # that it has taken the last key, so a short pause keeps the next pointer event from overtaking
 # it. What the keys do is awaited by the checks that follow.
 type_keys() { wtype -d 20 "$1"; sleep 0.2; }
 ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
 focus_calculator() {
-  swaymsg "[pid=$tabulo_pid] focus" >/dev/null
+  swaymsg "[con_id=$main_id] focus" >/dev/null
 }
 
 # Drags the label at X Y (client area) into the line edit and expects it to receive WANT. The
@@ -110,9 +75,9 @@ drag_out() {  # X Y WANT WHAT
       pointer move $((wx + $1 + (drop_x - wx - $1) * i / 8)) $((wy + bar + $2 + (drop_y - wy - bar - $2) * i / 8))
       sleep 0.05
     done
-    if poll 3 entered_after "$enters"; then
+    if wait_until 3 "the drag to enter the line edit" entered_after "$enters" 2>/dev/null; then
       pointer up
-      poll 10 dropped_after "$drops" && got=$(grep '^drop ' "$edit_log" | tail -1 | cut -c6-)
+      wait_until 10 "the drop" dropped_after "$drops" && got=$(grep '^drop ' "$edit_log" | tail -1 | cut -c6-)
       break
     fi
     pointer up
@@ -143,15 +108,14 @@ grep -q 'text/plain' <<<"$formats" || fail "the drag offered no text/plain: $for
 
 # Into the calculator from another program: every drop is refused and changes nothing.
 echo "dragged onto the calculator from another program"
-gone() { ! shown "$1"; }
 kill "$edit_pid"
-poll 10 gone "$edit_pid" || fail "the line edit did not close"
+wait_named drag-peer 0 || fail "the line edit did not close"
 pasted() { timeout 2 wl-paste --no-newline 2>/dev/null; }
 # The display as the copy icon copies it, once the copy has reached the clipboard.
 readout() {
   wl-copy --clear
-  at 144 16; pointer down; pointer up
-  poll 5 pasted || true
+  click 144 16
+  wait_until 5 "a copy on the clipboard" pasted 2>/dev/null || true
   pasted || true
 }
 ctrl a
@@ -166,8 +130,8 @@ refuse() {  # WHAT TYPE=DATA...
   for item in "$@"; do offer+=(--offer "$item"); done
   "$peer" "${offer[@]}" > "$log" 2>&1 &
   source=$!
-  pids+=("$source")
-  poll 10 shown "$source" || { fail "$what: drag-peer showed no window"; return; }
+  started "$source"
+  wait_named drag-peer 1 || { fail "$what: drag-peer showed no window"; return; }
   # The source's press reaches it before the compositor starts the drag, which shows nowhere
   # but in the source's report when the drag ends: one that ended nowhere is tried again.
   for attempt in 1 2 3; do
@@ -177,11 +141,11 @@ refuse() {  # WHAT TYPE=DATA...
       sleep 0.05
     done
     pointer up
-    poll 10 grep -q '^result ' "$log" && break
+    wait_until 10 "the drag to end" grep -q '^result ' "$log" 2>/dev/null && break
   done
   result=$(grep '^result ' "$log" | tail -1 | cut -c8- || true)
   kill "$source" 2>/dev/null || true
-  poll 10 gone "$source" || true
+  wait_named drag-peer 0 2>/dev/null || true
   focus_calculator
   type_keys 'u'                          # recall memory 1
   local got
@@ -212,5 +176,4 @@ echo "  memory 3 of this calculator dragged onto memory 1: $got (try $attempt)"
 
 kill -0 "$tabulo_pid" 2>/dev/null || fail "the calculator is gone"
 if grep -iE 'warning|critical' "$work/tabulo.log"; then fail "Qt printed warnings"; fi
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "drags with another program on Wayland as expected"
+finish "drags with another program on Wayland as expected"
