@@ -9,30 +9,23 @@
 # asked to maximize. On sway: fullscreen enable and toggle.
 # What the client and weston say to each other is read from the client's protocol trace
 # (WAYLAND_DEBUG). Skipped only where weston or a tool is missing.
-# Usage: weston_test.sh TABULO
+# Usage: weston_test.sh TABULO   (runs itself again under an Xvfb of its own)
+# shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
-skip() { echo "SKIP: $*"; exit 77; }
-for tool in weston Xvfb xdotool setpriv wl-paste; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed (scripts/deps installs it)"
-done
 
 # shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+need_tools weston xdotool setpriv wl-paste
 run_in_xvfb 1280x1024x24 "$@"
 
-work=$(mktemp -d)
+make_work
+# weston, run as nobody, reaches its runtime folders in here.
 chmod 755 "$work"
-pids=()
-cleanup() {
-  local p
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
-export QT_QPA_PLATFORM=wayland
+# Qt opens its windows on weston; the X server stays for weston's x11 backend and for xdotool.
+x_display=$DISPLAY
+reset_environment wayland
+export DISPLAY=$x_display
 mkdir -m 700 "$work/client"
 export XDG_RUNTIME_DIR=$work/client
 
@@ -50,7 +43,7 @@ start_weston() {  # NAME OPTIONS...
   fi
   "${run[@]}" > "$work/$name.out" 2>&1 &
   weston_pid=$!
-  pids+=("$weston_pid")
+  started "$weston_pid"
   if ! wait_until 20 "weston ($name) to start" test -S "$runtime/wayland-0"; then
     cat "$work/$name.out" "$runtime/weston.log" 2>/dev/null | tail -20
     return 1
@@ -71,9 +64,10 @@ nth_toplevel() {  # N
 }
 start_tabulo() {
   : > "$trace"
-  WAYLAND_DEBUG=client "$tabulo" > "$work/tabulo.log" 2> "$trace" &
+  # In the caller's locale, as launch starts it, with the protocol trace apart from its output.
+  WAYLAND_DEBUG=client "${caller_env[@]}" "$tabulo" > "$work/tabulo.log" 2> "$trace" &
   tabulo_pid=$!
-  pids+=("$tabulo_pid")
+  started "$tabulo_pid"
   wait_until 20 "the main window's first frame" first_frame || return 1
   read -r _ xdg_surface toplevel wl_surface < <(nth_toplevel 1)
 }
@@ -106,9 +100,6 @@ refused_more() { [ "$(refused | wc -l)" -gt "$1" ]; }
 settled() { configures | tail -1 | awk '$4 == "acked" && $5 == "-" {ok = 1} END {exit !ok}'; }
 requested() { traced | grep -c -- "-> xdg_toplevel@$toplevel\.$1()" || true; }
 requested_more() { [ "$(requested "$1")" -gt "$2" ]; }
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # Checks the answers so far: no configure answered by leaving a state acknowledged, and on weston
 # (STRICT), which sends no size but for those states, none larger than the window; the window
@@ -267,12 +258,11 @@ else
   source "$(dirname "$0")/../../scripts/lib/wayland.sh"
   start_sway "$work" > "$work/sway-start.txt" ||
     { echo "FAIL: sway did not start: $(tr '\n' ' ' < "$work/sway-start.txt")"; exit 1; }
-  pids+=("$sway_pid")
   # A keyboard on the seat from before the window's start, for the whole run: the keyboard Qt
   # sets up at its start then receives what each later wtype types.
   mkfifo "$work/keyboard"
   wtype - < "$work/keyboard" &
-  pids+=($!)
+  started $!
   exec 9> "$work/keyboard"
   start_tabulo || { tail -20 "$trace"; echo "FAIL: no window on sway"; exit 1; }
   read -r width height < <(geometries | head -1)
@@ -295,5 +285,4 @@ else
   check_kept "on sway"
 fi
 
-if [ "$failures" -ne 0 ]; then echo "$failures failed"; exit 1; fi
-echo "weston and sway as expected"
+finish "weston and sway as expected"
