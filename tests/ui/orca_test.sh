@@ -7,25 +7,16 @@
 # --debug-file) is printed at the end.
 #   orca_test.sh TABULO           checks, and prints what was said at each step
 # Orca refuses to start while another Orca of the same user runs, so it gets a process namespace
-# of its own (where it sees no other Orca), a home, a runtime folder and a session bus.
-set -euo pipefail
+# of its own (where it sees no other Orca), a home and a session bus.
 # The helpers run through `said` and `wait_until`, which shellcheck does not follow.
 # shellcheck disable=SC2317
+set -euo pipefail
 
 tabulo=$(realpath "$1")
-export tabulo
+# shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
-
-for tool in orca speech-dispatcher Xvfb openbox dbus-run-session xdotool xprop xclip unshare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-if [ ! -x /usr/libexec/at-spi-bus-launcher ] || [ ! -x /usr/lib/speech-dispatcher-modules/sd_generic ]; then
-  echo "SKIP: at-spi-bus-launcher or the generic speech-dispatcher module is not installed"
-  exit 77
-fi
+need_tools orca speech-dispatcher openbox dbus-run-session xdotool xprop xclip unshare \
+  /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic
 
 # Stage 1: an X server of its own. It runs outside the process namespace below, where the lock
 # files of other X servers would name processes it cannot see and so seem stale.
@@ -36,23 +27,24 @@ if [ -z "${TABULO_ORCA_NS:-}" ]; then
   [ "$(id -u)" -eq 0 ] || as_root=(--user --map-root-user)
   TABULO_ORCA_NS=1 exec unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@"
 fi
-# Stage 3: a home, a runtime folder and a session bus of its own, in one locale whatever the
-# caller's, so that Orca's own words are known.
+# Stage 3: a home and a session bus of its own (the X server's run gave it its own folders for
+# settings, caches, sockets and temporary files). Orca, like every tool here, speaks in the
+# script's C.UTF-8, whatever the caller's locale, so that its own words are known; the
+# calculator runs in the caller's.
 if [ -z "${TABULO_ORCA_BUS:-}" ]; then
-  session=$(mktemp -d)
-  # TABULO_ORCA_KEEP=1 keeps Orca's log and the rest of the session for a look afterwards.
+  # TABULO_ORCA_KEEP=1 keeps Orca's log and the rest of the session for a look afterwards, in
+  # /tmp: the run's own folders go at its end.
   if [ -n "${TABULO_ORCA_KEEP:-}" ]; then
+    session=$(mktemp -d /tmp/tabulo-orca.XXXXXX)
     echo "session kept in $session"
   else
-    trap 'rm -rf "$session"' EXIT
+    make_work
+    session=$work
   fi
-  mkdir -p "$session/home" "$session/run"
-  chmod 700 "$session/run"
+  mkdir -p "$session/home"
   status=0
   env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u SPEECHD_ADDRESS -u LANGUAGE \
-    LC_ALL=C.UTF-8 LANG=C.UTF-8 HOME="$session/home" XDG_RUNTIME_DIR="$session/run" \
-    XDG_CONFIG_HOME="$session/home/.config" XDG_DATA_HOME="$session/home/.local/share" \
-    XDG_CACHE_HOME="$session/home/.cache" TABULO_ORCA_BUS=1 TABULO_SESSION="$session" \
+    HOME="$session/home" TABULO_ORCA_BUS=1 TABULO_SESSION="$session" \
     dbus-run-session -- "$0" "$@" || status=$?
   exit "$status"
 fi
@@ -80,6 +72,7 @@ EOF
 : >"$spoken"
 
 openbox --sm-disable >"$dir/openbox.log" 2>&1 &
+started $!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until 20 "openbox to manage the screen" wm_running || exit 1
 
@@ -95,6 +88,7 @@ cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<SETTINGS
 SETTINGS
 orca --debug-file="$log" >"$dir/orca.out" 2>&1 &
 orca_pid=$!
+started "$orca_pid"
 # What reached the synthesizer, one utterance a line, from line FROM on. Orca's own log is
 # written in chunks, the synthesizer's file at once.
 said_from() {  # FROM
@@ -140,8 +134,8 @@ settle() {
 keys() { xdotool key --delay 120 "$@"; settle; }
 type_keys() { xdotool type --delay 120 "$1"; settle; }
 
-# shellcheck disable=SC2016  # expanded by the step's eval
-said "the window opening" '(^| / )0\.( / |$)' eval 'start_calculator "$tabulo"; settle'
+open_window() { start_calculator "$tabulo"; settle; }
+said "the window opening" '(^| / )0\.( / |$)' open_window
 # The digit 2 shows "2." and so does the result, unchanged: it is said twice. (Key echo and
 # what the window says may interleave on a loaded machine; the order is not checked.)
 said "4/2=" '(^| / )2\.( / .*)? / 2\.( / |$)' type_keys "4/2="
@@ -168,10 +162,10 @@ said "Shift+Insert of a refused text" '数字異常です' keys shift+Insert
 box=$(message_box "$wid" 10)
 if [ -n "$box" ]; then close_box "$box" "$wid"; else fail "no message box after Shift+Insert"; fi
 
-kill "$pid" 2>/dev/null || true
+# Orca's log is complete once Orca has ended.
 kill -TERM "$orca_pid" 2>/dev/null || true
 wait "$orca_pid" 2>/dev/null || true
 echo "--- what Orca said, by its log"
 grep -a "SPEECH OUTPUT: '" "$log" | sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' ?\{.*\}\$//" \
   -e "s/'\$//" -e 's/^/    /' || true
-exit $((failures > 0))
+finish "Orca said what was expected at every step"
