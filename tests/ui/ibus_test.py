@@ -288,7 +288,7 @@ def check(scenario, what, got, expected):
         ok = expected(got)
         expected = expected.__doc__
     else:
-        ok = got in expected if isinstance(expected, tuple) else got == expected
+        ok = got == expected
     rows.append((scenario, what, repr(got), "ok" if ok else "FAIL (expected %r)" % (expected,)))
     if not ok:
         failures.append(scenario + ": " + what)
@@ -349,7 +349,7 @@ def editing(calc):
         calc.type(typed)
         calc.switch_editing()  # editing off while composing
         box = calc.box()
-        check(label, "Text1 gets it once", box, (before + composed, before))
+        check(label, "Text1 gets it once", box, before + composed)
         check(label, "display", calc.display("0"), "0")
         calc.type("7+8=")
         check(label, "then 7+8=", calc.display("15"), "15")

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The calculator on a real X server (Xvfb), driven from outside the program: typing, real drags
 # between the number labels, the clipboard with another process, a message box's title.
-# Usage: x11_session_test.sh TABULO XSHOT   (runs itself again under an Xvfb of its own)
+# Usage: x11_session_test.sh TABULO   (runs itself again under an Xvfb of its own)
 # shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
 tabulo=$1
