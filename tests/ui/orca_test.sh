@@ -142,9 +142,14 @@ said "4/2=" '(^| / )2\.( / .*)? / 2\.( / |$)' type_keys "4/2="
 said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
 said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
 said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
-said "Alt+S and an item" 'ミニサイズ Ctrl\+L' keys alt+s Down
+# Each key of the menu goes once Orca has done with the one before: a Down sent before the menu
+# opens, or a second Esc before the first has closed it, reaches the calculator instead (where
+# Esc clears the display).
+open_size_menu() { keys alt+s; keys Down; }
+leave_menu() { keys Escape; keys Escape; }
+said "Alt+S and an item" 'ミニサイズ Ctrl\+L' open_size_menu
 # Back on "=", which says its own description, not the last announcement.
-said "Esc out of the menu" '= push button\.? / イコール' keys Escape Escape
+said "Esc out of the menu" '= push button\.? / イコール' leave_menu
 said "F2" 'コメント編集オン' keys F2
 said "Tab from one comment box into the next" 'メモリ2のコメント' eval 'click 416 53; settle; keys Tab'
 said "F2 again" 'コメント編集オフ' keys F2
