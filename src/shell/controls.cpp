@@ -31,7 +31,10 @@ std::vector<Wire> MakeWiring() {
         const std::pair<Event, const Handler*> handlers[] = {{Event::Click, &row.click},
                                                              {Event::DblClick, &row.double_click},
                                                              {Event::DragDrop, &row.drop}};
-        for (const auto& [event, handler] : handlers) {
+        for (const auto& entry : handlers) {
+            // Not a structured binding: clang 14 cannot capture one in the lambda below.
+            const Event event = entry.first;
+            const Handler* handler = entry.second;
             if (handler->name == nullptr) continue;
             const bool known = std::any_of(wiring.begin(), wiring.end(), [&](const Wire& wire) {
                 return wire.control == row.control && wire.event == event;
