@@ -21,11 +21,22 @@ need_tools orca speech-dispatcher openbox dbus-run-session xdotool xprop xclip u
 # Stage 1: an X server of its own. It runs outside the process namespace below, where the lock
 # files of other X servers would name processes it cannot see and so seem stale.
 run_in_xvfb 1024x768x24 "$@"
-# Stage 2: a process namespace of its own, whose processes all end with it.
+# Stage 2: a process namespace of its own, whose processes all end with it, and in which Orca
+# sees no other test's Orca of the same user (it would refuse to start, or end that one).
 if [ -z "${TABULO_ORCA_NS:-}" ]; then
   as_root=()
   [ "$(id -u)" -eq 0 ] || as_root=(--user --map-root-user)
-  TABULO_ORCA_NS=1 exec unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@"
+  if unshare "${as_root[@]}" --pid --fork --mount-proc true 2>/dev/null; then
+    TABULO_ORCA_NS=1 exec unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@"
+  fi
+  # No namespace can be made here (a chroot, a container without them): Orca finds other Orcas
+  # with pgrep, so it is given one that finds none, and what this run starts is ended at exit.
+  echo "no process namespace here; Orca's search for other Orcas is answered with none"
+  no_pgrep=$TMPDIR/no-pgrep
+  mkdir -p "$no_pgrep"
+  printf '#!/bin/sh\nexit 1\n' >"$no_pgrep/pgrep"
+  chmod 755 "$no_pgrep/pgrep"
+  export PATH="$no_pgrep:$PATH"
 fi
 # Stage 3: a home and a session bus of its own (the X server's run gave it its own folders for
 # settings, caches, sockets and temporary files). Orca, like every tool here, speaks in the
