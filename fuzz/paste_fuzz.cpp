@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     s.window.clipboard = text;
     s.window.ClearRecord();
-    const tabulo::EngineState before = s.calc.engine.state();
+    const tabulo::EngineState before = s.calc.state();
     const auto labels = s.window.labels;
 
-    s.calc.memory.Image1_Click();
+    s.memory().Image1_Click();
 
     const bool taken = s.window.messages.empty();
     if (taken != Acceptable(text, hex)) Fail(taken ? "took a text the rules refuse" : "refused");
@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!tabulo::BrokenInvariant(s).empty()) Fail("an invariant broke");
     } else {
         if (s.window.messages.size() != 1) Fail("more than one message");
-        if (!(s.calc.engine.state() == before) || s.window.labels != labels)
+        if (!(s.calc.state() == before) || s.window.labels != labels)
             Fail("a refusal changed state");
     }
     if (s.window.clipboard != text) Fail("the clipboard changed");
