@@ -102,6 +102,25 @@ start_pointer() {  # TOOL: returns non-zero if the compositor refuses it
 }
 pointer() { echo "$*" >&"${POINTER[1]}"; read -r -t 5 -u "${POINTER[0]}" _; }
 
+# A session on a headless sway for the tests that drive it: skips only where a tool is missing;
+# sway that does not start or refuses the test pointer fails. Sets work; keeps one keyboard on
+# the seat for the whole run (a wtype waiting on descriptor 9), so the keyboard Qt set up at the
+# start keeps receiving what each later wtype types.
+start_wayland_session() {  # POINTER-TOOL
+  need_tools sway swaymsg wtype wl-copy wl-paste jq setpriv
+  [ -x "$1" ] || skip "wl-pointer was not built (needs wayland-scanner and libwayland-dev)"
+  make_work
+  if ! start_sway "$work" >"$work/start.txt"; then
+    echo "FAIL: sway did not start on a headless output: $(tr '\n' ' ' <"$work/start.txt")"
+    exit 1
+  fi
+  mkfifo "$work/keyboard"
+  wtype - <"$work/keyboard" &
+  started $!
+  exec 9>"$work/keyboard"
+  start_pointer "$1" || { echo "FAIL: the compositor accepts no virtual pointer"; exit 1; }
+}
+
 # Moves the pointer to a place of the client area below the menu bar.
 at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
 click() {  # X Y

@@ -15,23 +15,7 @@ pointer_tool=$3
 
 # shellcheck source=scripts/lib/wayland.sh
 source "$(dirname "$0")/../../scripts/lib/wayland.sh"
-# Skipped only where a tool is missing; sway that does not start or refuses the test pointer
-# fails the test.
-need_tools sway swaymsg wtype wl-copy wl-paste jq setpriv
-[ -x "$pointer_tool" ] || skip "wl-pointer was not built (needs wayland-scanner and libwayland-dev)"
-
-make_work
-if ! start_sway "$work" > "$work/start.txt"; then
-  echo "FAIL: sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
-  exit 1
-fi
-
-# One keyboard stays on the seat for the whole run, so Qt's keyboard keeps receiving keys.
-mkfifo "$work/keyboard"
-wtype - < "$work/keyboard" &
-started $!
-exec 9> "$work/keyboard"
-start_pointer "$pointer_tool" || { echo "FAIL: the compositor accepts no virtual pointer"; exit 1; }
+start_wayland_session "$pointer_tool"
 
 # The place and size of the window named NAME: x y width height.
 rect_named() { windows | awk -F'\t' -v n="$1" '$1 == n {print $2; exit}'; }  # NAME

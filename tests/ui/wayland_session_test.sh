@@ -13,24 +13,7 @@ pointer_tool=$2
 
 # shellcheck source=scripts/lib/wayland.sh
 source "$(dirname "$0")/../../scripts/lib/wayland.sh"
-# Skipped only where a tool is missing; sway that does not start or refuses the test pointer
-# fails the test.
-need_tools sway swaymsg wtype wl-copy wl-paste jq setpriv
-[ -x "$pointer_tool" ] || skip "wl-pointer was not built (needs wayland-scanner and libwayland-dev)"
-
-make_work
-if ! start_sway "$work" > "$work/start.txt"; then
-  echo "FAIL: sway did not start on a headless output: $(tr '\n' ' ' < "$work/start.txt")"
-  exit 1
-fi
-
-# One keyboard stays on the seat for the whole run (a wtype waiting on its input), so the
-# keyboard Qt set up at the start keeps receiving what each later wtype types.
-mkfifo "$work/keyboard"
-wtype - < "$work/keyboard" &
-started $!
-exec 9> "$work/keyboard"
-start_pointer "$pointer_tool" || { echo "FAIL: the compositor accepts no virtual pointer"; exit 1; }
+start_wayland_session "$pointer_tool"
 
 # Waits until the main window's size is WIDTH HEIGHT; prints what it is.
 size_is() { [ "$(geometry | awk '{print $3, $4}')" = "$1 $2" ]; }
