@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     // Before the platform plugin loads: where the compositor draws the frames, Qt need not set
     // up EGL to offer frames of its own.
     tabulo::ui::LeaveFramesToCompositor();
+    tabulo::ui::ChooseFrames();
     tabulo::ui::KeepFixedSizeToplevels();
     tabulo::ui::JoinAccessibilityBus();
     tabulo::ui::InstallStyle();

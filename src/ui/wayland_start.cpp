@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/wayland_start.h"
 
+#include <unistd.h>
+
 #include <QByteArray>
 #include <cstring>
+#include <string>
 
 #ifdef TABULO_HAVE_WAYLAND_CLIENT
 #include <wayland-client.h>
@@ -40,7 +43,36 @@ bool ServerDrawsFrames() {
 }
 #endif
 
+#ifdef TABULO_WAYLAND_FRAME_FILE
+// The folder of the running executable, from the kernel, as the application object is not made
+// yet; empty when it cannot be read.
+std::string ExecutableFolder() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return {};
+    std::string folder(path, std::size_t(length));
+    return folder.substr(0, folder.rfind('/'));
+}
+#endif
+
 }  // namespace
+
+void ChooseFrames() {
+#ifdef TABULO_WAYLAND_FRAME_FILE
+    // Qt takes the frame plugin named here, else the first it finds, which could be this
+    // program's own when it does not suit the running Qt.
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") || !WaylandPlatform()) return;
+    const std::string plugin =
+        ExecutableFolder() + "/wayland-decoration-client/" TABULO_WAYLAND_FRAME_FILE;
+    if (access(plugin.c_str(), R_OK) != 0) return;
+    // The frame builds on Qt's private interface, the same only within one Qt minor version.
+    const char* running = qVersion();
+    const std::size_t major_minor = std::strrchr(QT_VERSION_STR, '.') - QT_VERSION_STR;
+    const bool same =
+        std::strncmp(running, QT_VERSION_STR, major_minor) == 0 && running[major_minor] == '.';
+    qputenv("QT_WAYLAND_DECORATION", same ? "tabulo" : "bradient");
+#endif
+}
 
 void LeaveFramesToCompositor() {
 #ifdef TABULO_HAVE_WAYLAND_CLIENT

@@ -7,6 +7,10 @@ namespace tabulo::ui {
 // tells Qt not to prepare frames of its own, which would set up EGL for a window drawn by the CPU.
 void LeaveFramesToCompositor();
 
+// Run before the application object: on Wayland, where Qt draws the windows' frames, it draws
+// this program's (wayland_frame.cpp), which offers maximize only to windows that can change size.
+void ChooseFrames();
+
 // Run before the application object: on Wayland, a window of fixed size (equal minimum and
 // maximum size) answers a compositor that would make it maximized or fullscreen by leaving that
 // state, without ever taking it (wayland_fixed_size.cpp says how).

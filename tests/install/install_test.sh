@@ -15,7 +15,8 @@ make_work
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP share/applications/org.tabulo.Tabulo.desktop \
+for f in lib/tabulo/tabulo lib/tabulo/TBL.HLP lib/tabulo/wayland-decoration-client/libtabulo_frame.so \
+         share/applications/org.tabulo.Tabulo.desktop \
          share/metainfo/org.tabulo.Tabulo.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.tabulo.Tabulo.svg \
          share/icons/hicolor/32x32/apps/org.tabulo.Tabulo.png share/man/man1/tabulo.1.gz \

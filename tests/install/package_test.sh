@@ -37,6 +37,8 @@ drwxr-xr-x root/root ./usr/lib/
 drwxr-xr-x root/root ./usr/lib/tabulo/
 -rw-r--r-- root/root ./usr/lib/tabulo/TBL.HLP
 -rwxr-xr-x root/root ./usr/lib/tabulo/tabulo
+drwxr-xr-x root/root ./usr/lib/tabulo/wayland-decoration-client/
+-rw-r--r-- root/root ./usr/lib/tabulo/wayland-decoration-client/libtabulo_frame.so
 drwxr-xr-x root/root ./usr/share/
 drwxr-xr-x root/root ./usr/share/applications/
 -rw-r--r-- root/root ./usr/share/applications/org.tabulo.Tabulo.desktop
@@ -79,7 +81,9 @@ done
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 doc=$root/usr/share/doc/tabulo
-[[ "$(file "$root/usr/lib/tabulo/tabulo")" == *", stripped"* ]] || fail "the program is not stripped"
+for binary in tabulo wayland-decoration-client/libtabulo_frame.so; do
+  [[ "$(file "$root/usr/lib/tabulo/$binary")" == *", stripped"* ]] || fail "$binary is not stripped"
+done
 head -1 "$doc/copyright" |
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
   fail "copyright is not in the machine-readable format"

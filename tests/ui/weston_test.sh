@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The real window on weston, which draws no window frames, so Qt draws its own, and on sway.
-# Weston's headless backend: the window starts and shows at its size. Weston's x11 backend, nested
-# in an Xvfb of this test's own, which gives it a real keyboard and pointer: a press on the frame's
-# maximize button, weston's maximize and fullscreen keys; each time the compositor's configure
-# must go unacknowledged and be answered by leaving that state, the window keeping its size; then
-# a sum typed, and its result read from the clipboard; then a message box and the About window
-# asked to maximize. On sway: fullscreen enable and toggle.
+# The real window on weston, which draws no window frames, so Qt draws the program's own, and on
+# sway. Weston's headless backend: the window starts and shows at its size. Weston's x11 backend,
+# nested in an Xvfb of this test's own, which gives it a real keyboard and pointer: a double click
+# on the frame's title, which must ask for no state, and weston's maximize and fullscreen keys,
+# whose configures must go unacknowledged and be answered by leaving that state, the window
+# keeping its size; then a sum typed, and its result read from the clipboard; then a message box
+# and the About window asked to maximize; at last the frame's second button from the right, where
+# Qt's own frame has maximize, which must minimize. On sway: fullscreen enable and toggle.
 # What the client and weston say to each other is read from the client's protocol trace
 # (WAYLAND_DEBUG). Skipped only where weston or a tool is missing.
 # Usage: weston_test.sh TABULO   (runs itself again under an Xvfb of its own)
@@ -136,7 +137,7 @@ start_weston x11 --backend=x11-backend.so --use-pixman --width=1024 --height=768
   { echo "FAIL: weston did not start on the X server"; exit 1; }
 start_tabulo || { tail -20 "$trace"; echo "FAIL: no window on weston"; exit 1; }
 read -r width height < <(geometries | head -1)
-bar=$((height - 33 - 230))  # below Qt's 30-pixel title and above its 3-pixel border
+bar=$((height - 33 - 230))  # below the frame's 30-pixel title and above its 3-pixel border
 
 # Weston's x11 backend moves its pointer by the X pointer's steps, within its output: driven into
 # two opposite corners it stands where the X pointer does.
@@ -181,10 +182,18 @@ ask() {  # WHAT UNSET-REQUEST STRICT COMMAND...
   check_kept "$what" "$strict"
   echo "  $what: $(refused | tail -1 | awk '{print $2 "x" $3, $4}'), answered with $unset"
 }
-ask "the frame's maximize button" unset_maximized strict press $((width - 40)) 15
+# A press on the title asks the compositor to move the window: the sign that the frame took it.
+moves() { traced | grep -c -- "-> xdg_toplevel@$toplevel\.move(" || true; }
+moves_more() { [ "$(moves)" -gt "$1" ]; }
+before=$(moves)
+xdotool mousemove $((ox + width / 2)) $((oy + 15)) click --repeat 2 --delay 100 1
+wait_until 10 "the frame to take the double click" moves_more "$before" ||
+  fail "a press on the frame's title did not ask to move the window"
+[ "$(requested set_maximized)" -eq 0 ] || fail "a double click on the title asked to maximize"
+check_kept "a double click on the title" strict
+echo "  a double click on the title: a move asked, no maximize"
 ask "Super+Shift+M (maximize)" unset_maximized strict xdotool key super+shift+m
 ask "Super+Shift+F (fullscreen)" unset_fullscreen strict xdotool key super+shift+f
-ask "the maximize button again" unset_maximized strict press $((width - 40)) 15
 
 echo "  typing 12+3= and copying the display"
 xdotool type --delay 30 '12+3='
@@ -239,6 +248,18 @@ echo "  the About window: Alt+H, A"
 focus_main
 xdotool key alt+h a
 ask_other 3 "the About window" Escape
+check_kept "after the About window" strict
+# The frame has a minimize and a close button and no maximize: the second button from the right
+# minimizes. Nothing the window did asked for the maximized or fullscreen state.
+echo "  the frame's second button from the right"
+before=$(requested set_minimized)
+press $((width - 42)) 15
+wait_until 10 "the window to ask to be minimized" requested_more set_minimized "$before" ||
+  fail "the frame's second button from the right did not minimize"
+since=1
+for state in set_maximized set_fullscreen; do
+  [ "$(requested "$state")" -eq 0 ] || fail "the window asked for $state itself"
+done
 check_kept "at the end" strict
 # Qt's messages are the trace's lines that are no protocol.
 if grep -v '^\[' "$trace" | grep -iE 'warning|critical'; then fail "Qt printed warnings"; fi

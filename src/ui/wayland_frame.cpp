@@ -1,0 +1,272 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window frame Qt draws on Wayland compositors that leave frames to their clients (weston,
+// mutter): a title bar with the title, a minimize and a close button, and a maximize button and
+// edges to drag only where the window can change size. Qt's own frame offers maximize on every
+// window, the fixed-size ones included.
+//
+// Loaded by Qt's Wayland platform as a frame plugin from beside the executable; chosen in
+// wayland_start.cpp.
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QWindow>
+#include <vector>
+
+#include "ui/wayland_frame_qt.h"
+
+namespace tabulo::ui {
+namespace {
+
+using QtWaylandClient::QWaylandAbstractDecoration;
+using QtWaylandClient::QWaylandInputDevice;
+
+// Sizes in device-independent pixels, those of Qt's own frame, so a window keeps its place.
+constexpr int kBorder = 3;
+constexpr int kTitleBar = 30;  // the top margin, its border included
+constexpr qreal kButton = 22, kGap = 4, kRightInset = 5;
+constexpr int kTitlePixels = 14;
+
+enum class Button { kNone, kClose, kMaximize, kMinimize };
+
+class Frame : public QWaylandAbstractDecoration {
+public:
+    QMargins margins(MarginsType type) const override {
+        if (type == ShadowsOnly) return {};
+        return {kBorder, kTitleBar, kBorder, kBorder};
+    }
+
+    bool handleMouse(QWaylandInputDevice* device, const QPointF& local, const QPointF&,
+                     Qt::MouseButtons buttons, Qt::KeyboardModifiers) override {
+        const QRectF content = Content();
+        if (content.contains(local)) {
+            if (over_edge_) waylandWindow()->restoreMouseCursor(device);
+            over_edge_ = false;
+            pressed_ = Button::kNone;
+            setMouseButtons(buttons);
+            return false;
+        }
+        const Qt::Edges edges = Edges(local);
+        if (edges != Qt::Edges()) {
+            waylandWindow()->setMouseCursor(device, EdgeCursor(edges));
+            over_edge_ = true;
+            if (isLeftClicked(buttons)) startResize(device, edges, buttons);
+        } else {
+            if (over_edge_) waylandWindow()->restoreMouseCursor(device);
+            over_edge_ = false;
+            OnTitleBar(device, local, buttons);
+        }
+        setMouseButtons(buttons);
+        return true;
+    }
+
+    bool handleTouch(QWaylandInputDevice* device, const QPointF& local, const QPointF&,
+                     QEventPoint::State state, Qt::KeyboardModifiers) override {
+        if (Content().contains(local)) return false;
+        if (state != QEventPoint::Pressed) return true;
+        const Button button = ButtonAt(local);
+        if (button != Button::kNone) {
+            Press(button);
+        } else if (local.y() < kTitleBar) {
+            startMove(device, Qt::LeftButton);
+        }
+        return true;
+    }
+
+protected:
+    void paint(QPaintDevice* device) override {
+        const QWindow* w = window();
+        const bool active = w->isActive();
+        const QPalette palette = QGuiApplication::palette();
+        const QColor face = palette.color(QPalette::Window).darker(active ? 118 : 106);
+        // An inactive window's title and buttons are paler, but stay readable.
+        const QColor written = palette.color(QPalette::WindowText);
+        const QColor ink = active ? written : Mix(written, face, 0.55);
+        // The frame is drawn in the platform window's pixels, which Qt's own scale factor makes
+        // larger than the window's: the image holds the whole surface.
+        const qreal ratio = device->devicePixelRatioF();
+        surface_ = QSizeF(device->width() / ratio, device->height() / ratio);
+        const QRectF whole = Whole();
+
+        QPainter p(device);
+        p.setRenderHint(QPainter::Antialiasing);
+        // The frame alone: the window's content is drawn over the rest.
+        QPainterPath frame;
+        frame.addRoundedRect(whole, 4, 4);
+        QPainterPath inside;
+        inside.addRect(Content());
+        p.fillPath(frame.subtracted(inside), face);
+        p.setPen(QPen(palette.color(QPalette::Dark), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(whole.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
+
+        // The title, centred on the bar where it fits, else shortened between its ends.
+        QFont font = QGuiApplication::font();
+        font.setPixelSize(kTitlePixels);
+        p.setFont(font);
+        p.setPen(ink);
+        const QFontMetricsF metrics(font);
+        const qreal buttons_left = ButtonRect(Buttons().back()).left() - kGap;
+        const QRectF bar(kBorder + kGap, 0, buttons_left - kBorder - kGap, kTitleBar);
+        const QString title = metrics.elidedText(w->title(), Qt::ElideRight, bar.width());
+        QRectF text(0, 0, metrics.horizontalAdvance(title), kTitleBar);
+        text.moveCenter({whole.center().x(), kTitleBar / 2.0});
+        if (text.left() < bar.left() || text.right() > bar.right()) text.moveLeft(bar.left());
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+
+        QPen pen(ink, 1.5);
+        pen.setCapStyle(Qt::FlatCap);
+        p.setPen(pen);
+        for (Button button : Buttons()) DrawButton(p, button, ButtonRect(button), w);
+    }
+
+private:
+    // The whole surface, frame and content, as last drawn (the frame is drawn before it shows).
+    QRectF Whole() const {
+        if (surface_.isEmpty()) {
+            const QWindow* w = window();
+            return {0, 0, qreal(w->width() + 2 * kBorder),
+                    qreal(w->height() + kTitleBar + kBorder)};
+        }
+        return {QPointF(), surface_};
+    }
+    QRectF Content() const { return Whole().adjusted(kBorder, kTitleBar, -kBorder, -kBorder); }
+
+    // Whether the window can change its size: then it can be maximized and resized.
+    bool Resizable() const {
+        const QWindow* w = window();
+        return w->minimumSize() != w->maximumSize();
+    }
+
+    // The buttons, right to left.
+    std::vector<Button> Buttons() const {
+        if (Resizable()) return {Button::kClose, Button::kMaximize, Button::kMinimize};
+        return {Button::kClose, Button::kMinimize};
+    }
+
+    QRectF ButtonRect(Button button) const {
+        const std::vector<Button> buttons = Buttons();
+        int place = 0;
+        while (buttons[place] != button) ++place;
+        const qreal right = Whole().right() - kRightInset - place * (kButton + kGap);
+        return {right - kButton, (kTitleBar - kButton) / 2, kButton, kButton};
+    }
+
+    Button ButtonAt(const QPointF& local) const {
+        for (Button button : Buttons()) {
+            if (ButtonRect(button).contains(local)) return button;
+        }
+        return Button::kNone;
+    }
+
+    // The edges a press at LOCAL resizes; none on a window of fixed size.
+    Qt::Edges Edges(const QPointF& local) const {
+        if (!Resizable() || (window()->windowStates() & Qt::WindowMaximized)) return {};
+        const QRectF whole = Whole();
+        constexpr qreal kCorner = 2 * kBorder + 6;  // a corner reaches a little along each side
+        Qt::Edges edges;
+        if (local.x() < kBorder) edges |= Qt::LeftEdge;
+        if (local.x() >= whole.right() - kBorder) edges |= Qt::RightEdge;
+        if (local.y() < kBorder) edges |= Qt::TopEdge;
+        if (local.y() >= whole.bottom() - kBorder) edges |= Qt::BottomEdge;
+        if (edges & (Qt::TopEdge | Qt::BottomEdge)) {
+            if (local.x() < kCorner) edges |= Qt::LeftEdge;
+            if (local.x() >= whole.right() - kCorner) edges |= Qt::RightEdge;
+        }
+        return edges;
+    }
+
+    static QColor Mix(const QColor& a, const QColor& b, qreal of_a) {
+        return QColor::fromRgbF(a.redF() * of_a + b.redF() * (1 - of_a),
+                                a.greenF() * of_a + b.greenF() * (1 - of_a),
+                                a.blueF() * of_a + b.blueF() * (1 - of_a));
+    }
+
+    static QCursor EdgeCursor(Qt::Edges edges) {
+        const bool horizontal = edges & (Qt::LeftEdge | Qt::RightEdge);
+        const bool vertical = edges & (Qt::TopEdge | Qt::BottomEdge);
+        if (horizontal && vertical) {
+            const bool falling =
+                edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
+            return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+        }
+        return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
+    }
+
+    // A button acts when the left button is let go over the one it was pressed on.
+    void OnTitleBar(QWaylandInputDevice* device, const QPointF& local, Qt::MouseButtons buttons) {
+        const Button button = ButtonAt(local);
+        if (isRightClicked(buttons)) {
+            showWindowMenu(device);
+        } else if (isLeftClicked(buttons)) {
+            pressed_ = button;
+            if (button == Button::kNone) startMove(device, buttons);
+        } else if (isLeftReleased(buttons)) {
+            if (button != Button::kNone && button == pressed_) Press(button);
+            pressed_ = Button::kNone;
+        }
+    }
+
+    void Press(Button button) {
+        QWindow* w = window();
+        switch (button) {
+            // A close event, which the window may refuse, as the window manager's close sends.
+            case Button::kClose: w->close(); break;
+            case Button::kMaximize:
+                w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized);
+                break;
+            case Button::kMinimize: w->setWindowStates(Qt::WindowMinimized); break;
+            case Button::kNone: break;
+        }
+    }
+
+    static void DrawButton(QPainter& p, Button button, const QRectF& rect, const QWindow* w) {
+        const QPointF c = rect.center();
+        constexpr qreal kHalf = 5;  // half the glyph's side
+        switch (button) {
+            case Button::kClose:
+                p.drawLine(c + QPointF(-kHalf, -kHalf), c + QPointF(kHalf, kHalf));
+                p.drawLine(c + QPointF(-kHalf, kHalf), c + QPointF(kHalf, -kHalf));
+                break;
+            case Button::kMaximize:
+                if (w->windowStates() & Qt::WindowMaximized) {
+                    // Two overlapping windows: restore.
+                    p.drawRect(QRectF(c + QPointF(-kHalf, -kHalf + 3), QSizeF(7, 7)));
+                    p.drawPolyline(QPolygonF(
+                        {c + QPointF(-kHalf + 3, -kHalf + 3), c + QPointF(-kHalf + 3, -kHalf),
+                         c + QPointF(kHalf, -kHalf), c + QPointF(kHalf, kHalf - 3),
+                         c + QPointF(kHalf - 3, kHalf - 3)}));
+                } else {
+                    p.drawRect(QRectF(c - QPointF(kHalf, kHalf), QSizeF(2 * kHalf, 2 * kHalf)));
+                }
+                break;
+            case Button::kMinimize:
+                p.drawLine(c + QPointF(-kHalf, kHalf - 1), c + QPointF(kHalf, kHalf - 1));
+                break;
+            case Button::kNone: break;
+        }
+    }
+
+    QSizeF surface_;
+    Button pressed_ = Button::kNone;
+    bool over_edge_ = false;  // the pointer shows a resize cursor
+};
+
+}  // namespace
+
+class FramePlugin : public QtWaylandClient::QWaylandDecorationPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID TABULO_WAYLAND_FRAME_IID FILE "wayland_frame.json")
+public:
+    QWaylandAbstractDecoration* create(const QString&, const QStringList&) override {
+        return new Frame;
+    }
+};
+
+}  // namespace tabulo::ui
+
+#include "wayland_frame.moc"
