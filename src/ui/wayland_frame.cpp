@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
@@ -80,7 +81,9 @@ public:
 protected:
     void paint(QPaintDevice* device) override {
         const QWindow* w = window();
-        const bool active = w->isActive();
+        // The frame is drawn again as the compositor activates the window or takes that back,
+        // before the window itself hears of it.
+        const bool active = waylandWindow()->isActive();
         const QPalette palette = QGuiApplication::palette();
         const QColor face = palette.color(QPalette::Window).darker(active ? 118 : 106);
         // An inactive window's title and buttons are paler, but stay readable.
@@ -104,14 +107,22 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(whole.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
 
-        // The title, centred on the bar where it fits, else shortened between its ends.
+        // The window's icon at the left, then the title, centred on the bar where it fits, else
+        // shortened between the icon and the buttons.
+        qreal title_left = kBorder + kGap;
+        const QIcon icon = w->icon();
+        if (!icon.isNull()) {
+            const QRectF place(title_left, (kTitleBar - kButton) / 2, kButton, kButton);
+            icon.paint(&p, place.toRect());
+            title_left = place.right() + kGap;
+        }
         QFont font = QGuiApplication::font();
         font.setPixelSize(kTitlePixels);
         p.setFont(font);
         p.setPen(ink);
         const QFontMetricsF metrics(font);
         const qreal buttons_left = ButtonRect(Buttons().back()).left() - kGap;
-        const QRectF bar(kBorder + kGap, 0, buttons_left - kBorder - kGap, kTitleBar);
+        const QRectF bar(title_left, 0, buttons_left - title_left, kTitleBar);
         const QString title = metrics.elidedText(w->title(), Qt::ElideRight, bar.width());
         QRectF text(0, 0, metrics.horizontalAdvance(title), kTitleBar);
         text.moveCenter({whole.center().x(), kTitleBar / 2.0});

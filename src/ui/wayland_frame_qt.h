@@ -22,10 +22,12 @@ namespace QtWaylandClient {
 
 class QWaylandInputDevice;
 
-// Only the two pointer functions of Qt's window; it is never made or measured here.
+// Only three functions of Qt's platform window; it is never made or measured here.
 class QWaylandWindow {
 public:
     QWaylandWindow() = delete;
+    // Whether the compositor has activated the window, which Qt learns before the window does.
+    bool isActive() const;
     void setMouseCursor(QWaylandInputDevice* device, const QCursor& cursor);
     void restoreMouseCursor(QWaylandInputDevice* device);
 };
