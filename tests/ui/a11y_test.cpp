@@ -6,7 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLocale>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 #include <memory>
 

@@ -11,10 +11,10 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
-#include <QtTest>
 
 #include "shell/controls.h"
 #include "support/probes.h"

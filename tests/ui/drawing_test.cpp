@@ -10,7 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <cmath>
 

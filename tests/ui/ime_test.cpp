@@ -9,8 +9,8 @@
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QMessageBox>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 
 #include "ui/main_window.h"
 #include "window_fixture.h"

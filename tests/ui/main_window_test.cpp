@@ -12,8 +12,8 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
-#include <QtTest>
 
 #include "ui/about_window.h"
 #include "ui/help_viewer.h"

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
-#include <QtTest>
 #include <memory>
 #include <vector>
 

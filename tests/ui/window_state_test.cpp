@@ -2,7 +2,7 @@
 // The fixed-size windows' states on the offscreen platform, asked for as a window frame asks for
 // them: the frames Qt draws itself on Wayland offer maximizing whatever the window's flags say,
 // and set the state on the window alone, not on its widget.
-#include <QtTest>
+#include <QTest>
 
 #include "ui/about_window.h"
 #include "ui/main_window.h"
