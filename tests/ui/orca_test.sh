@@ -147,9 +147,12 @@ type_keys() { xdotool type --delay 120 "$1"; settle; }
 
 open_window() { start_calculator "$tabulo"; settle; }
 said "the window opening" '(^| / )0\.( / |$)' open_window
-# The digit 2 shows "2." and so does the result, unchanged: it is said twice. (Key echo and
-# what the window says may interleave on a loaded machine; the order is not checked.)
-said "4/2=" '(^| / )2\.( / .*)? / 2\.( / |$)' type_keys "4/2="
+# The digit 2 shows "2." and so does the result, unchanged: it is said again. The "=" goes once
+# the "2." has been said: keys that reach the window together are answered once, with the last
+# number (on a loaded machine Qt hands keys on in bursts when the accessibility bus is slow to
+# answer for them). Key echo and what the window says may interleave; their order is not checked.
+said "4/2" '(^| / )2\.( / |$)' type_keys "4/2"
+said "= after 4/2" '(^| / )2\.( / |$)' type_keys "="
 said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
 said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
 said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
