@@ -121,6 +121,13 @@ start_wayland_session() {  # POINTER-TOOL
   start_pointer "$1" || { echo "FAIL: the compositor accepts no virtual pointer"; exit 1; }
 }
 
+# Each wtype brings a keyboard of its own to the seat and takes it away when it ends. When the
+# client has taken that keyboard's last key shows nowhere, and a click or keyboard following at
+# once loses its input (keys or a copy vanish), so a short pause follows each wtype; what the
+# keys do is awaited by the caller's own check.
+type_keys() { wtype -d 20 "$1"; sleep 0.2; }
+ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
+
 # Moves the pointer to a place of the client area below the menu bar.
 at() { pointer move $((wx + $1)) $((wy + bar + $2)); }
 click() {  # X Y

@@ -16,7 +16,8 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QWindow>
-#include <vector>
+#include <algorithm>
+#include <span>
 
 #include "ui/wayland_frame_qt.h"
 
@@ -154,16 +155,18 @@ private:
     }
 
     // The buttons, right to left.
-    std::vector<Button> Buttons() const {
-        if (Resizable()) return {Button::kClose, Button::kMaximize, Button::kMinimize};
-        return {Button::kClose, Button::kMinimize};
+    std::span<const Button> Buttons() const {
+        static constexpr Button kResizable[] = {Button::kClose, Button::kMaximize,
+                                                Button::kMinimize};
+        static constexpr Button kFixed[] = {Button::kClose, Button::kMinimize};
+        if (Resizable()) return kResizable;
+        return kFixed;
     }
 
     QRectF ButtonRect(Button button) const {
-        const std::vector<Button> buttons = Buttons();
-        int place = 0;
-        while (buttons[place] != button) ++place;
-        const qreal right = Whole().right() - kRightInset - place * (kButton + kGap);
+        const std::span<const Button> buttons = Buttons();
+        const auto place = std::find(buttons.begin(), buttons.end(), button) - buttons.begin();
+        const qreal right = Whole().right() - kRightInset - qreal(place) * (kButton + kGap);
         return {right - kButton, (kTitleBar - kButton) / 2, kButton, kButton};
     }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QVersionNumber>
 #include <cstring>
 #include <string>
 
@@ -60,16 +61,19 @@ std::string ExecutableFolder() {
 void ChooseFrames() {
 #ifdef TABULO_WAYLAND_FRAME_FILE
     // Qt takes the frame plugin named here, else the first it finds, which could be this
-    // program's own when it does not suit the running Qt.
-    if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") || !WaylandPlatform()) return;
+    // program's own when it does not suit the running Qt. Where Qt draws no frames (the
+    // compositor draws them, LeaveFramesToCompositor), there is nothing to choose.
+    if (qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
+        qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") || !WaylandPlatform()) {
+        return;
+    }
     const std::string plugin =
         ExecutableFolder() + "/wayland-decoration-client/" TABULO_WAYLAND_FRAME_FILE;
     if (access(plugin.c_str(), R_OK) != 0) return;
     // The frame builds on Qt's private interface, the same only within one Qt minor version.
-    const char* running = qVersion();
-    const std::size_t major_minor = std::strrchr(QT_VERSION_STR, '.') - QT_VERSION_STR;
+    const QVersionNumber running = QVersionNumber::fromString(QLatin1StringView(qVersion()));
     const bool same =
-        std::strncmp(running, QT_VERSION_STR, major_minor) == 0 && running[major_minor] == '.';
+        running.majorVersion() == QT_VERSION_MAJOR && running.minorVersion() == QT_VERSION_MINOR;
     qputenv("QT_WAYLAND_DECORATION", same ? "tabulo" : "bradient");
 #endif
 }

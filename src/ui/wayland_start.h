@@ -9,6 +9,7 @@ void LeaveFramesToCompositor();
 
 // Run before the application object: on Wayland, where Qt draws the windows' frames, it draws
 // this program's (wayland_frame.cpp), which offers maximize only to windows that can change size.
+// Run after LeaveFramesToCompositor, which settles whether Qt draws frames at all.
 void ChooseFrames();
 
 // Run before the application object: on Wayland, a window of fixed size (equal minimum and

@@ -36,11 +36,6 @@ echo "calculator at $wx,$wy ${ww}x$wh, line edit at $ex,$ey ${ew}x$eh"
 drop_x=$((wx + 100)); drop_y=$((wy + wh + 60))
 [ "$drop_y" -lt $((ey + eh)) ] || { fail "no room for the line edit below the calculator"; exit 1; }
 
-# Each wtype adds a keyboard of its own and takes it away when it ends; the client gets no sign
-# that it has taken the last key, so a short pause keeps the next pointer event from overtaking
-# it. What the keys do is awaited by the checks that follow.
-type_keys() { wtype -d 20 "$1"; sleep 0.2; }
-ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
 focus_calculator() {
   swaymsg "[con_id=$main_id] focus" >/dev/null
 }

@@ -75,12 +75,6 @@ expect_readout() {
   got=$(readout_is "$1") || fail "$2: the display copied as '$got', expected '$1'"
   echo "  $2: $got"
 }
-# Each wtype brings a keyboard of its own to the seat and takes it away when it ends. When the
-# client has taken that keyboard's last key shows nowhere, and a click or keyboard following at
-# once loses its input (keys or a copy vanish), so a short pause follows each wtype; what the
-# keys do is awaited by the caller's own check.
-type_keys() { wtype -d 20 "$1"; sleep 0.2; }
-ctrl() { wtype -M ctrl -k "$1" -m ctrl; sleep 0.2; }
 
 echo "typing ($SECONDS s)"
 type_keys '12+3='
