@@ -39,6 +39,39 @@ inline constexpr std::string_view Pasted = "貼り付けました";
 inline constexpr std::string_view MemoriesCleared = "メモリとコメントをすべてクリアしました";
 inline constexpr std::string_view MenuBarHidden = "メニューバー非表示";
 
+// The tape window: its title, its buttons and what it says; the marks it writes for the steps
+// that are no calculation, and the short forms of the messages.
+namespace tape {
+inline constexpr std::string_view Title = "Tabulo ﾃｰﾌﾟ";
+inline constexpr std::string_view CopyAll = "すべてコピー(&A)";
+inline constexpr std::string_view ClearTape = "テープをクリア(&L)";
+inline constexpr std::string_view Dropped = "古い %1 行は消えました（最新の %2 行を保存）";
+inline constexpr std::string_view Opened = "テープを開きました";
+inline constexpr std::string_view Cleared = "テープをクリアしました";
+inline constexpr std::string_view Empty = "テープは空です";
+inline constexpr std::string_view ListName = "テープ";
+inline constexpr std::string_view Result = "*";
+inline constexpr std::string_view SpokenResult = "結果";
+inline constexpr std::string_view AllClear = "AC";
+inline constexpr std::string_view ClearEntry = "C";
+inline constexpr std::string_view ToDec = "10進";
+inline constexpr std::string_view ToHex = "16進";
+inline constexpr std::string_view Stored = "記憶";    // after the register's name: "M1記憶"
+inline constexpr std::string_view Recalled = "呼出";  // "M1呼出"
+inline constexpr std::string_view DroppedOn = "ﾄﾞﾛｯﾌﾟ";  // "M1ﾄﾞﾛｯﾌﾟ", or alone onto the display
+inline constexpr std::string_view PastedIn = "貼付";
+inline constexpr std::string_view MemoriesCleared = "メモリクリア";
+inline constexpr std::string_view OverflowMark = "オーバーフロー";
+inline constexpr std::string_view DivideByZeroMark = "ゼロ除算";
+inline constexpr std::string_view TooManyDigitsMark = "桁数オーバー";
+inline constexpr std::string_view MalformedMark = "数字異常";
+}  // namespace tape
+
+// The context menus of the number labels.
+inline constexpr std::string_view MenuCopy = "コピー(&C)";
+inline constexpr std::string_view MenuPaste = "貼り付け(&P)";
+inline constexpr std::string_view MenuShowTape = "テープを表示(&T)";
+
 // An empty display, and the point that ends every whole number.
 inline constexpr std::string_view Zero = "0.";
 inline constexpr char Point = '.';

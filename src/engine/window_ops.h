@@ -106,6 +106,11 @@ public:
 
     // The display's number, said after what the handlers said, changed or not; it changes nothing.
     virtual void AnnounceNumber(std::string_view readout) = 0;
+
+    // Opens the tape window, or closes it when it is open; the tape itself stays.
+    virtual void ToggleTape() = 0;
+    // Opens a number label's context menu at the label, as a right click on it does.
+    virtual void ShowNumberMenu(Label label) = 0;
 };
 
 }  // namespace tabulo

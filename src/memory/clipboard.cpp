@@ -41,8 +41,10 @@ std::string MemoryBank::CopiedText(Label label) const {
     return text;
 }
 
-void MemoryBank::Picture1_Click() {
-    const std::string text = CopiedText(Label::Readout);
+void MemoryBank::Picture1_Click() { CopyLabel(Label::Readout); }
+
+void MemoryBank::CopyLabel(Label label) {
+    const std::string text = CopiedText(label);
     window_.SetClipboardText(text);
     window_.Announce(text::Copied);
     window_.Announce(text);
@@ -52,14 +54,13 @@ void MemoryBank::Picture1_DblClick() { window_.ShowMessage(text::CopyTip, Icon::
 
 void MemoryBank::Image1_DblClick() { window_.ShowMessage(text::PasteTip, Icon::Information); }
 
-void MemoryBank::Image1_Click() {
+std::optional<std::string> MemoryBank::CheckedPaste(std::string text) {
     const bool hex = engine_.IsHex();
     const std::size_t limit = hex ? 8 : 17;
-    std::string text = window_.ClipboardText();
     const std::size_t length = CountUpTo(text, limit);
     if (length > limit) {
         window_.ShowMessage(text::TooManyDigits, Icon::Question);
-        return;
+        return std::nullopt;
     }
     // The checks read the characters as pasted; an appended point stands after them.
     const auto n = static_cast<std::int16_t>(length);
@@ -67,12 +68,25 @@ void MemoryBank::Image1_Click() {
 
     const bool taken = hex ? CheckHexText(text, n) != CheckNG && text.ends_with('.')
                            : CheckDecText(text, n) != CheckNG && HasDecimalDigit(text);
-    if (taken) {
-        engine_.ShowPastedNumber(text);
-        window_.Announce(text::Pasted);
-        return;
-    }
+    if (taken) return text;
     window_.ShowMessage(text::Malformed, Icon::Question);
+    return std::nullopt;
+}
+
+void MemoryBank::Image1_Click() { PasteText(window_.ClipboardText()); }
+
+void MemoryBank::PasteText(std::string text) {
+    const std::optional<std::string> number = CheckedPaste(std::move(text));
+    if (!number) return;
+    engine_.ShowPastedNumber(*number);
+    window_.Announce(text::Pasted);
+}
+
+void MemoryBank::DropText(int n, std::string text) {
+    const std::optional<std::string> number = CheckedPaste(std::move(text));
+    if (!number) return;
+    engine_.MemoryShows(n, *number);
+    window_.SetLabelText(MemoryLabel(n), *number);
 }
 
 }  // namespace tabulo

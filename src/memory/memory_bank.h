@@ -7,6 +7,7 @@
 // state changes only through the engine's own operations.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -43,12 +44,22 @@ public:
     void Image1_Click();
     void Image1_DblClick();
 
+    // A text from elsewhere (the clipboard, the tape) into the display or register n, checked
+    // as a paste is: a refusal shows the paste's message and changes nothing.
+    void PasteText(std::string text);
+    void DropText(int n, std::string text);
+    // A number label's number onto the clipboard.
+    void CopyLabel(Label label);
+
     // What a number label gives other programs as text: the copy icon places it on the
     // clipboard for the display, and a drag of any number label offers it. It is the label's
     // number without its trailing point.
     std::string CopiedText(Label label) const;
 
 private:
+    // The text as the display would show it, when the paste's checks take it; otherwise the
+    // message is shown and there is none.
+    std::optional<std::string> CheckedPaste(std::string text);
     void ResetComments();
     // Comment editing and key preview go together: the boxes or the calculator get the keys.
     void SetCommentEditing(bool on);

@@ -12,15 +12,18 @@
 #include "engine/engine.h"
 #include "engine/window_ops.h"
 #include "memory/memory_bank.h"
+#include "shell/tape.h"
+#include "shell/watched_window.h"
 
 namespace tabulo {
 
 struct CalculatorLayers;
+struct WindowKey;
 
 class Calculator {
 public:
     explicit Calculator(WindowOps& window)
-        : engine(window), memory(engine, window), window_(window) {}
+        : window_(window), engine(window_), memory(engine, window_) {}
 
     // The load event: runs once, before the window is first shown, and moves no focus.
     void Form_Load();
@@ -55,6 +58,27 @@ public:
     // Tells assistive technology the display's number.
     void SayReadout() { window_.AnnounceNumber(engine.ReadoutText()); }
 
+    // Runs a step's handlers and writes on the tape what the step did (shell/tape_steps.cpp).
+    // `index` is the register or the operator key's index. A step within a step writes nothing
+    // of its own.
+    template <class Run>
+    void RunStep(TapeStep step, std::int16_t index, Label source, Run&& run) {
+        const StepStart start = BeginStep();
+        run();
+        EndStep(step, start, index, source);
+    }
+
+    // The tape of this run's steps, and what its window does with them.
+    const Tape& tape() const { return tape_; }
+    Tape& tapeForView() { return tape_; }
+    void ClearTape();
+    // A number from the tape put into the display as a paste of it, or dropped onto the display
+    // or a memory label: checked as a paste is, with its messages.
+    void PasteNumber(std::string_view number);
+    void Number_DragDrop(Label target, std::string_view number);
+    // A number label's number onto the clipboard, as the copy icon puts the display's.
+    void CopyNumber(Label label);
+
     // What the calculator holds, to read. The engine and the memory bank change only through
     // the handlers; the heights and the help file's path only at start-up.
     const EngineState& state() const { return engine.state(); }
@@ -77,11 +101,26 @@ private:
 
     void ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height);
 
+    // What the tape needs to know of the state before a step.
+    struct StepStart {
+        bool outermost = false;
+        std::string readout;
+        bool operator_last = false;  // EntryState "OPS": an operator key was the last taken
+        bool typing = false;         // EntryState "NUMS"
+        std::string mode;
+    };
+    StepStart BeginStep();
+    void EndStep(TapeStep step, const StepStart& start, std::int16_t index, Label source);
+    void RunWindowKey(const WindowKey& key);
+
+    // Declared first: the engine and the memory bank reach the window through it.
+    WatchedWindow window_;
     Engine engine;
     MemoryBank memory;
     Heights heights_;
     std::string HelpPath;
-    WindowOps& window_;
+    Tape tape_;
+    int step_depth_ = 0;
 };
 
 // The help file's path in a folder, without doubling the separator at the root folder.

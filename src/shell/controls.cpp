@@ -40,8 +40,8 @@ std::vector<Wire> MakeWiring() {
                 return wire.control == row.control && wire.event == event;
             });
             if (!known) {
-                wiring.push_back(
-                    {row.control, event, handler->name, handler->run, handler->says_readout});
+                wiring.push_back({row.control, event, handler->name, handler->run,
+                                  handler->says_readout, handler->tape});
             }
         }
     }
@@ -175,7 +175,7 @@ const Wire* WireOf(Control control, Event event) {
 }
 
 void RunWire(Calculator& calc, const Wire& wire, std::int16_t index, Label source) {
-    wire.run(calc, index, source);
+    calc.RunStep(wire.tape, index, source, [&] { wire.run(calc, index, source); });
     if (wire.says_readout) calc.SayReadout();
 }
 
@@ -218,20 +218,58 @@ std::string KeyName(std::int16_t code) {
     return name;
 }
 
-std::string KeyName(const Key& key) {
-    if (key.kind == KeyKind::Character) return KeyName(key.code);
+namespace {
+
+// A key without a character with its shift keys: "Ctrl+Insert", "Shift+F10", "Menu".
+std::string DownKeyName(std::int16_t code, std::int16_t shift) {
     std::string name;
-    if (key.shift & kCtrlKey) name += "Ctrl+";
-    if (key.shift & kAltKey) name += "Alt+";
-    if (key.shift & kShiftKey) name += "Shift+";
-    switch (key.code) {
+    if (shift & kCtrlKey) name += "Ctrl+";
+    if (shift & kAltKey) name += "Alt+";
+    if (shift & kShiftKey) name += "Shift+";
+    switch (code) {
         case kKeyInsert: return name + "Insert";
         case kKeyDelete: return name + "Delete";
+        case kKeyMenu: return name + "Menu";
         default: break;
     }
-    if (key.code >= kKeyF1 && key.code < kKeyF1 + 12)
-        return name + "F" + std::to_string(key.code - kKeyF1 + 1);
-    return name + "#" + std::to_string(key.code);
+    if (code >= kKeyF1 && code < kKeyF1 + 12) return name + "F" + std::to_string(code - kKeyF1 + 1);
+    return name + "#" + std::to_string(code);
+}
+
+constexpr WindowKey kWindowKeys[] = {
+    {kKeyF3, 0, WindowCommand::ToggleTape},
+    {kKeyMenu, 0, WindowCommand::ReadoutMenu, true},
+    {kKeyF10, kShiftKey, WindowCommand::ReadoutMenu, true},
+};
+
+}  // namespace
+
+std::string KeyName(const Key& key) {
+    if (key.kind == KeyKind::Character) return KeyName(key.code);
+    return DownKeyName(key.code, key.shift);
+}
+
+std::span<const WindowKey> WindowKeys() { return kWindowKeys; }
+
+const WindowKey* WindowKeyOf(std::int16_t key_code, std::int16_t shift) {
+    for (const WindowKey& key : kWindowKeys) {
+        if (key.code == key_code && key.shift == shift) return &key;
+    }
+    return nullptr;
+}
+
+std::string KeyName(const WindowKey& key) { return DownKeyName(key.code, key.shift); }
+
+std::string ReadoutHint() {
+    std::string tape;
+    std::string menu;
+    for (const WindowKey& key : kWindowKeys) {
+        std::string& keys = key.command == WindowCommand::ToggleTape ? tape : menu;
+        if (!keys.empty()) keys += kHintOr;
+        keys += KeyName(key);
+    }
+    return DescriptionOf({Control::Readout}) + "\n右クリック、" + menu +
+           ": コピー・貼り付け・テープのメニュー\n" + tape + ": テープ（計算の記録）を開く・閉じる";
 }
 
 std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) {

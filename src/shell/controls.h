@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/window_ops.h"
+#include "shell/tape.h"
 
 namespace tabulo {
 
@@ -105,6 +106,7 @@ struct Wire {
     const char* handler;
     void (*run)(Calculator& calc, std::int16_t index, Label source);
     bool says_readout = false;
+    TapeStep tape = TapeStep::None;
 };
 
 std::span<const Wire> Wiring();
@@ -138,6 +140,26 @@ inline constexpr std::int16_t kKeyInsert = 45;
 inline constexpr std::int16_t kKeyDelete = 46;
 inline constexpr std::int16_t kKeyF1 = 112;
 inline constexpr std::int16_t kKeyF2 = 113;
+inline constexpr std::int16_t kKeyF3 = 114;
+inline constexpr std::int16_t kKeyF10 = 121;
+inline constexpr std::int16_t kKeyMenu = 93;  // the context-menu key
+
+// The keys of the window itself, which belong to no control of the table: the tape window and
+// the display's context menu. They work in both comment-editing states.
+enum class WindowCommand : std::int8_t { ToggleTape, ReadoutMenu };
+struct WindowKey {
+    std::int16_t code;  // a key code of a key down
+    std::int16_t shift;
+    WindowCommand command;
+    // A focused comment box keeps it while comments are edited (its own context menu).
+    bool box_keeps = false;
+};
+std::span<const WindowKey> WindowKeys();
+const WindowKey* WindowKeyOf(std::int16_t key_code, std::int16_t shift);
+// How a window key is written for the user: "F3", "Shift+F10", "Menu".
+std::string KeyName(const WindowKey& key);
+// The display's hint: what it is, the keys of its menu and of the tape.
+std::string ReadoutHint();
 
 // A key of the dispatch: a KeyCode of a control's row, for its member.
 struct Key {
@@ -191,6 +213,8 @@ struct Handler {
     // Afterwards the display's number is said, changed or not: the result of "=", an operator,
     // percent, a clear key, a recall, a paste.
     bool says_readout = false;
+    // What the step writes on the tape.
+    TapeStep tape = TapeStep::None;
 };
 
 // A key of a control in its table.

@@ -14,7 +14,14 @@ void Calculator::Form_KeyDown(std::int16_t& KeyCode, std::int16_t Shift) {
 
 bool Calculator::CommandKey(std::int16_t KeyCode, std::int16_t Shift, bool comment_box_focused) {
     const Key* key = KeyDownOf(KeyCode, Shift);
-    if (key == nullptr) return false;
+    if (key == nullptr) {
+        const WindowKey* window_key = WindowKeyOf(KeyCode, Shift);
+        if (window_key == nullptr) return false;
+        if (window_key->box_keeps && comment_box_focused && memory.CommentState() == tag::ON)
+            return false;
+        RunWindowKey(*window_key);
+        return true;
+    }
     if (key->box_keeps && comment_box_focused && memory.CommentState() == tag::ON) return false;
     RunEvent(*this, key->control, Event::Click);
     return true;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/key_preview.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
@@ -34,6 +35,7 @@ TypedKey KeyPreview::KeyDown(const QKeyEvent& event) {
         switch (key) {
             case Qt::Key_Insert: typed.key_code = kKeyInsert; break;
             case Qt::Key_Delete: typed.key_code = kKeyDelete; break;
+            case Qt::Key_Menu: typed.key_code = kKeyMenu; break;
             case Qt::Key_Backspace: typed.key_code = 8; break;
             case Qt::Key_Tab:
             case Qt::Key_Backtab: typed.key_code = 9; break;
@@ -87,11 +89,18 @@ void KeyPreview::Dispatch(const TypedKey& key) {
 bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::InputMethod &&
-        type != QEvent::InputMethodQuery && type != QEvent::FocusAboutToChange) {
+        type != QEvent::InputMethodQuery && type != QEvent::FocusAboutToChange &&
+        type != QEvent::ContextMenu) {
         return false;
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (widget == nullptr || widget->window() != window_) return false;
+    if (type == QEvent::ContextMenu) {
+        // Some platforms turn the menu key into a context-menu request as well; the key itself
+        // opens the display's menu while the calculator has the keys.
+        const auto* request = static_cast<QContextMenuEvent*>(event);
+        return owner_.keyPreview() && request->reason() == QContextMenuEvent::Keyboard;
+    }
     if (type == QEvent::FocusAboutToChange) {
         owner_.FocusLeaving(widget);
         return false;
@@ -139,7 +148,11 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     }
     // The menus keep their own keys: Alt with an access letter and F10 open them.
     if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;
-    if (key->key() == Qt::Key_Alt || key->key() == Qt::Key_F10) return false;
+    // Shift+F10 is the display's menu, as the menu key is.
+    if (key->key() == Qt::Key_Alt ||
+        (key->key() == Qt::Key_F10 && !(key->modifiers() & Qt::ShiftModifier))) {
+        return false;
+    }
     if (key->modifiers() & Qt::AltModifier) {
         // The menu bar's own shortcuts take Alt with a menu's letter before it comes here.
         return true;  // any other Alt key does nothing at all

@@ -131,6 +131,17 @@ void MainWindow::Connect() {
         c_.label(which)->setOfferedText(
             [this, which] { return QString::fromStdString(calc_.memoryBank().CopiedText(which)); });
     }
+    // Each number label's menu, and the numbers dragged from the tape onto it.
+    for (int i = 0; i <= 6; ++i) {
+        const auto which = static_cast<Label>(i);
+        NumberLabel* label = c_.label(which);
+        connect(label, &NumberLabel::menuRequested, this,
+                [this, which](const QPoint& at) { ShowNumberMenu(which, at); });
+        connect(label, &NumberLabel::numberDropped, this, [this, which](const QString& number) {
+            calc_.Number_DragDrop(which, number.toStdString());
+        });
+    }
+    c_.Readout->setToolTip(QString::fromStdString(ReadoutHint()));
     // Selecting an option from the keyboard runs its click handler, as a click does.
     ops_.option_clicked = [this](OptionButton option) {
         RunEvent(calc_, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "shell/calculator.h"
 #include "shell/controls.h"
@@ -76,6 +77,10 @@ public:
     const Controls& controls() const { return c_; }
     Calculator& calculator() { return calc_; }
     QtWindowOps& ops() { return ops_; }
+
+    // Opens a number label's context menu: copy, paste (the display's only) and show tape; at a
+    // point on the screen, or below the label.
+    void ShowNumberMenu(Label which, std::optional<QPoint> at = std::nullopt);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -2,6 +2,8 @@
 // The menu bar: two menus, every caption with its two access keys (menu_captions.h).
 #include <QMenuBar>
 
+#include "engine/texts.h"
+
 #include "ui/main_window.h"
 #include "ui/menu_accessible.h"
 #include "ui/menu_captions.h"
@@ -50,6 +52,42 @@ void MainWindow::BuildMenus() {
     c_.GeneralSaizeMenu->setChecked(true);
 
     AnswerKanaAccessKeys(menuBar());
+}
+
+}  // namespace tabulo::ui
+
+namespace tabulo::ui {
+
+void MainWindow::ShowNumberMenu(Label which, std::optional<QPoint> at) {
+    NumberLabel* label = c_.label(which);
+    // Opened from the keyboard: below the label's left end, as a menu key opens any menu.
+    const QPoint place = at.value_or(label->mapToGlobal(QPoint(0, label->height())));
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(which == Label::Readout ? "ReadoutMenu" : "MemoryMenu");
+    menu->setAccessibleName(label->accessibleName());
+    const auto caption = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    QAction* copy = menu->addAction(caption(text::MenuCopy));
+    copy->setObjectName("CopyItem");
+    connect(copy, &QAction::triggered, this, [this, which] {
+        if (which == Label::Readout) {
+            RunEvent(calc_, {Control::Picture1}, Event::Click);
+        } else {
+            calc_.CopyNumber(which);
+        }
+    });
+    if (which == Label::Readout) {
+        QAction* paste = menu->addAction(caption(text::MenuPaste));
+        paste->setObjectName("PasteItem");
+        connect(paste, &QAction::triggered, this,
+                [this] { RunEvent(calc_, {Control::Image1}, Event::Click); });
+    }
+    QAction* tape = menu->addAction(caption(text::MenuShowTape));
+    tape->setObjectName("ShowTapeItem");
+    connect(tape, &QAction::triggered, this, [this] { ops_.ShowTape(true); });
+    menu->popup(place);
 }
 
 }  // namespace tabulo::ui

@@ -19,6 +19,7 @@
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/tape_window.h"
 
 namespace tabulo::ui {
 namespace {
@@ -71,6 +72,8 @@ const Controls& QtWindowOps::controls() const { return window_.controls(); }
 HelpViewer* QtWindowOps::helpViewer() const { return help_; }
 
 AboutWindow* QtWindowOps::aboutWindow() const { return about_; }
+
+TapeWindow* QtWindowOps::tapeWindow() const { return tape_; }
 
 std::string QtWindowOps::LabelText(Label label) const { return S(controls().label(label)->text()); }
 
@@ -302,5 +305,28 @@ void QtWindowOps::EndProgram() { QCoreApplication::quit(); }
 void QtWindowOps::Announce(std::string_view text) { Speak(&window_, Q(text)); }
 
 void QtWindowOps::AnnounceNumber(std::string_view readout) { SpeakNumber(&window_, Q(readout)); }
+
+void QtWindowOps::ShowTape(bool activate) {
+    if (tape_ == nullptr) {
+        // Made at its first opening, so that start-up does not pay for it.
+        Calculator& calc = window_.calculator();
+        tape_ = new TapeWindow(&window_, calc.tapeForView());
+        tape_->paste_number = [&calc](const QString& number) { calc.PasteNumber(S(number)); };
+        tape_->clear_tape = [&calc] { calc.ClearTape(); };
+    }
+    const bool was_open = tape_->isVisible();
+    tape_->Open(activate);
+    if (!was_open) Announce(text::tape::Opened);
+}
+
+void QtWindowOps::ToggleTape() {
+    if (tape_ != nullptr && tape_->isVisible()) {
+        tape_->hide();
+        return;
+    }
+    ShowTape(false);
+}
+
+void QtWindowOps::ShowNumberMenu(Label label) { window_.ShowNumberMenu(label); }
 
 }  // namespace tabulo::ui

@@ -18,6 +18,7 @@ class MainWindow;
 struct Controls;
 class AboutWindow;
 class HelpViewer;
+class TapeWindow;
 
 class QtWindowOps : public WindowOps {
 public:
@@ -49,6 +50,8 @@ public:
     void EndProgram() override;
     void Announce(std::string_view text) override;
     void AnnounceNumber(std::string_view readout) override;
+    void ToggleTape() override;
+    void ShowNumberMenu(Label label) override;
 
     // Key preview: who takes the keys, the calculator (on) or the comment boxes. This is its one
     // switch, and switching it on decides what becomes of a composition: the key preview filter
@@ -69,6 +72,10 @@ public:
     // The help viewer and the About window, once they exist.
     HelpViewer* helpViewer() const;
     AboutWindow* aboutWindow() const;
+    // The tape window, once it was first opened.
+    TapeWindow* tapeWindow() const;
+    // Opens the tape window (making it the first time); `activate` gives it the focus.
+    void ShowTape(bool activate);
 
     // Runs an option button's click handler; set by the window once the handlers exist.
     std::function<void(OptionButton)> option_clicked;
@@ -97,6 +104,7 @@ private:
     QString repeat_;
     QPointer<HelpViewer> help_;
     QPointer<AboutWindow> about_;
+    QPointer<TapeWindow> tape_;
 };
 
 }  // namespace tabulo::ui

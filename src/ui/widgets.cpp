@@ -2,6 +2,7 @@
 #include "ui/widgets.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -17,6 +18,7 @@
 #include "ui/accessibility.h"
 #include "ui/fit.h"
 #include "ui/pictures.h"
+#include "ui/tape_window.h"
 
 namespace tabulo::ui {
 
@@ -45,6 +47,14 @@ std::optional<Label> NumberLabel::SourceOf(const QDropEvent* event) {
     const int which = parts[1].toInt(&ok);
     if (!ok || which < 0 || which > 6) return std::nullopt;
     return static_cast<Label>(which);
+}
+
+std::optional<QString> NumberLabel::TapeNumberOf(const QDropEvent* event) {
+    // Qt names the source only of a drag that this process started.
+    if (qobject_cast<const TapeList*>(event->source()) == nullptr) return std::nullopt;
+    const QMimeData* mime = event->mimeData();
+    if (mime == nullptr || !mime->hasText()) return std::nullopt;
+    return mime->text();
 }
 
 NumberLabel::NumberLabel(Label which, QWidget* parent) : QLabel(parent), which_(which) {
@@ -170,7 +180,7 @@ void NumberLabel::mousePressEvent(QMouseEvent* event) {
 void NumberLabel::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
 
 void NumberLabel::dragMoveEvent(QDragMoveEvent* event) {
-    if (SourceOf(event)) {
+    if (SourceOf(event) || TapeNumberOf(event)) {
         event->setDropAction(Qt::CopyAction);
         event->accept();
     } else {
@@ -179,14 +189,26 @@ void NumberLabel::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void NumberLabel::dropEvent(QDropEvent* event) {
-    const auto source = SourceOf(event);
-    if (!source) {
+    if (const auto source = SourceOf(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        emit dropped(*source);
+    } else if (const auto number = TapeNumberOf(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        emit numberDropped(*number);
+    } else {
+        event->ignore();
+    }
+}
+
+void NumberLabel::contextMenuEvent(QContextMenuEvent* event) {
+    // The menu key arrives as a key of the window, which opens the display's menu itself.
+    if (event->reason() != QContextMenuEvent::Mouse) {
         event->ignore();
         return;
     }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    emit dropped(*source);
+    emit menuRequested(event->globalPos());
 }
 
 IconLabel::IconLabel(const QString& picture, QWidget* parent)

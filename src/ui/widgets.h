@@ -43,12 +43,17 @@ public:
 signals:
     // A number label was dropped here.
     void dropped(tabulo::Label source);
+    // A number from this program's tape was dropped here, as text.
+    void numberDropped(const QString& number);
+    // A right click (at a point on the screen) or the menu key asks for the label's menu.
+    void menuRequested(const QPoint& global);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +62,8 @@ private:
     void Fit() const;
     // The dragged label, when the drag came from a number label of this program.
     static std::optional<Label> SourceOf(const QDropEvent* event);
+    // The number, when the drag came from this program's tape.
+    static std::optional<QString> TapeNumberOf(const QDropEvent* event);
     QPixmap DragPicture() const;
 
     Label which_;

@@ -48,6 +48,8 @@ public:
     void EndProgram() override;
     void Announce(std::string_view text) override;
     void AnnounceNumber(std::string_view readout) override;
+    void ToggleTape() override { ++tape_toggles; }
+    void ShowNumberMenu(Label label) override { number_menus.push_back(label); }
 
     // The window as it stands. Labels are Readout, Memory1..Memory6.
     std::array<std::string, 7> labels;
@@ -74,6 +76,8 @@ public:
     std::vector<std::string> help_requests;
     std::vector<std::string> announcements;  // kept out of the journal, which tests compare whole
     int about_shown = 0;
+    int tape_toggles = 0;
+    std::vector<Label> number_menus;
     bool ended = false;
 
     // Runs the click handler of an option button when SelectOption selects it.

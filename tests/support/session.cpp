@@ -9,7 +9,10 @@
 namespace tabulo {
 
 Session::Session() {
-    window.on_option_selected = [this](OptionButton option) { calc.Option_Click(option); };
+    // As in the window: selecting an option runs its click handler, a step of its own.
+    window.on_option_selected = [this](OptionButton option) {
+        RunEvent(calc, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);
+    };
     calc.Form_Load();
     window.ClearRecord();
 }
@@ -92,6 +95,9 @@ TypedKey KeyNamed(std::string_view name) {
     } without_character[] = {
         {"F1", {kKeyF1, 0, std::nullopt}},
         {"F2", {kKeyF2, 0, std::nullopt}},
+        {"F3", {kKeyF3, 0, std::nullopt}},
+        {"Menu", {kKeyMenu, 0, std::nullopt}},
+        {"Shift+F10", {kKeyF10, kShiftKey, std::nullopt}},
         {"Ctrl+Insert", {kKeyInsert, kCtrlKey, std::nullopt}},
         {"Shift+Insert", {kKeyInsert, kShiftKey, std::nullopt}},
         {"Insert", {kKeyInsert, 0, std::nullopt}},

@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/tape_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/texts.h"
+#include "ui/accessibility.h"
+
+namespace tabulo::ui {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Room between the number and the mark, and at the two ends of a line, in average characters.
+constexpr int kGapChars = 1;
+// The widest number a line keeps whole: a display's 14 characters and a paste's 17, with room
+// to spare for a number typed onto a long recalled one.
+constexpr int kNumberChars = 20;
+
+}  // namespace
+
+TapeModel::TapeModel(Tape& tape, QObject* parent) : QAbstractListModel(parent), tape_(tape) {
+    tape_.SetObserver(this);
+}
+
+TapeModel::~TapeModel() { tape_.SetObserver(nullptr); }
+
+int TapeModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(tape_.size());
+}
+
+QVariant TapeModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const TapeLine& line = tape_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole: {
+            const QString number = Q(line.number);
+            const QString tag = line.kind == TapeKind::Result ? Q(text::tape::Result) : Q(line.tag);
+            return number.isEmpty() ? tag : number + u' ' + tag;
+        }
+        case Qt::AccessibleTextRole: return Q(SpokenLine(line));
+        case TextRole: return Q(LineText(line));
+        case NumberRole: return Q(CopiedNumber(line.number));
+        case ShownNumberRole: return Q(line.number);
+        case KindRole: return static_cast<int>(line.kind);
+        case TagRole: return line.kind == TapeKind::Result ? Q(text::tape::Result) : Q(line.tag);
+        default: return {};
+    }
+}
+
+Qt::ItemFlags TapeModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    if (index.isValid() && !index.data(NumberRole).toString().isEmpty()) {
+        flags |= Qt::ItemIsDragEnabled;
+    }
+    return flags;
+}
+
+QStringList TapeModel::mimeTypes() const { return {QStringLiteral("text/plain")}; }
+
+QMimeData* TapeModel::mimeData(const QModelIndexList& indexes) const {
+    // Other programs take the number as text; the number labels take it as a paste of it.
+    QStringList numbers;
+    for (const QModelIndex& index : indexes) {
+        const QString number = index.data(NumberRole).toString();
+        if (!number.isEmpty()) numbers << number;
+    }
+    if (numbers.isEmpty()) return nullptr;
+    auto* mime = new QMimeData;
+    mime->setText(numbers.join(u'\n'));
+    return mime;
+}
+
+QString TapeModel::TextOf(QModelIndexList rows) const {
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    QStringList lines;
+    for (const QModelIndex& index : rows) lines << index.data(TextRole).toString();
+    return lines.join(u'\n');
+}
+
+void TapeModel::TapeChanging(Tape::Change change) {
+    const int rows = rowCount();
+    switch (change) {
+        case Tape::Change::Append: beginInsertRows({}, rows, rows); break;
+        case Tape::Change::DropOldest: beginRemoveRows({}, 0, 0); break;
+        case Tape::Change::Clear: beginResetModel(); break;
+    }
+}
+
+void TapeModel::TapeChanged(Tape::Change change) {
+    switch (change) {
+        case Tape::Change::Append: endInsertRows(); break;
+        case Tape::Change::DropOldest: endRemoveRows(); break;
+        case Tape::Change::Clear: endResetModel(); break;
+    }
+    emit changed(change);
+}
+
+int TapeDelegate::MarkWidth(const QFontMetrics& metrics) {
+    // The widest mark the tape writes, so that the numbers line up whatever follows them.
+    int width = 0;
+    for (std::string_view mark :
+         {text::tape::OverflowMark, text::tape::TooManyDigitsMark, text::tape::MalformedMark,
+          text::tape::MemoriesCleared, text::tape::DroppedOn, text::tape::DivideByZeroMark}) {
+        width = std::max(width, metrics.horizontalAdvance(Q(mark)));
+    }
+    return std::max(width,
+                    metrics.horizontalAdvance(QStringLiteral("M6") + Q(text::tape::DroppedOn)));
+}
+
+int TapeDelegate::NumberWidth(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QString(kNumberChars, u'8'));
+}
+
+QSize TapeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const {
+    QFont bold = option.font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int gap = metrics.averageCharWidth() * kGapChars;
+    return {gap + NumberWidth(metrics) + gap + MarkWidth(metrics) + gap,
+            metrics.height() + metrics.height() / 3};
+}
+
+void TapeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QString number = index.data(TapeModel::ShownNumberRole).toString();
+    const QString tag = index.data(TapeModel::TagRole).toString();
+    // The background, the selection and the focus mark as the style draws them, without text.
+    item.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+
+    QFont font = option.font;
+    if (index.data(TapeModel::KindRole).toInt() == static_cast<int>(TapeKind::Result)) {
+        font.setBold(true);
+    }
+    QFont bold = option.font;
+    bold.setBold(true);
+    const QFontMetrics columns(bold);
+    const int gap = columns.averageCharWidth() * kGapChars;
+    const int mark_width = MarkWidth(columns);
+    const QRect area = option.rect;
+    const QRect mark_rect(area.right() - gap - mark_width + 1, area.top(), mark_width,
+                          area.height());
+    const QRect number_rect(area.left() + gap, area.top(),
+                            mark_rect.left() - gap - area.left() - gap, area.height());
+    painter->save();
+    painter->setFont(font);
+    const bool selected = option.state & QStyle::State_Selected;
+    const QPalette::ColorGroup group =
+        option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    painter->setPen(
+        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    // A number wider than its column keeps its right end, where the point and the last digits
+    // stand, and runs into the left margin rather than being cut.
+    const QFontMetrics metrics(font);
+    QRect shown = number_rect;
+    const int needed = metrics.horizontalAdvance(number);
+    if (needed > shown.width()) shown.setLeft(shown.right() - needed);
+    painter->drawText(shown, Qt::AlignRight | Qt::AlignVCenter, number);
+    painter->drawText(mark_rect, Qt::AlignLeft | Qt::AlignVCenter, tag);
+    painter->restore();
+}
+
+TapeList::TapeList(QWidget* parent) : QListView(parent) {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setUniformItemSizes(true);
+    setItemDelegate(new TapeDelegate(this));
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(this, &QAbstractItemView::doubleClicked, this, &TapeList::lineChosen);
+}
+
+void TapeList::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        currentIndex().isValid()) {
+        emit lineChosen(currentIndex());
+        return;
+    }
+    QListView::keyPressEvent(event);
+}
+
+void TapeList::startDrag(Qt::DropActions) {
+    // The line under the pointer, the current one, whatever else is selected.
+    const QModelIndex index = currentIndex();
+    if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsDragEnabled)) return;
+    QMimeData* mime = model()->mimeData({index});
+    if (mime == nullptr) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mime);
+    const QRect rect = visualRect(index);
+    QPixmap picture(rect.size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(palette().color(QPalette::Base));
+    {
+        QPainter painter(&picture);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = QRect(QPoint(0, 0), rect.size());
+        itemDelegate()->paint(&painter, option, index);
+        painter.setPen(palette().color(QPalette::Text));
+        painter.drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    drag->setPixmap(picture);
+    drag->setHotSpot(mapFromGlobal(QCursor::pos()) - rect.topLeft());
+    drag->exec(Qt::CopyAction);
+}
+
+TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
+    : QWidget(main_window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                               Qt::WindowMinMaxButtonsHint),
+      model_(new TapeModel(tape, this)),
+      list_(new TapeList(this)),
+      dropped_(new QLabel(this)),
+      copy_all_(new QPushButton(Q(text::tape::CopyAll), this)),
+      clear_(new QPushButton(Q(text::tape::ClearTape), this)) {
+    setObjectName("TapeWindow");
+    setWindowTitle(Q(text::tape::Title));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    list_->setObjectName("TapeList");
+    list_->setModel(model_);
+    list_->setAccessibleName(Q(text::tape::ListName));
+    dropped_->setObjectName("TapeDropped");
+    dropped_->setWordWrap(true);
+    dropped_->hide();
+    copy_all_->setObjectName("TapeCopyAll");
+    clear_->setObjectName("TapeClear");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(copy_all_);
+    buttons->addWidget(clear_);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(dropped_);
+    layout->addWidget(list_, 1);
+    layout->addLayout(buttons);
+
+    connect(copy_all_, &QPushButton::clicked, this, &TapeWindow::CopyAll);
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        if (clear_tape) clear_tape();
+    });
+    connect(list_, &TapeList::copyRequested, this, &TapeWindow::CopySelected);
+    connect(list_, &TapeList::lineChosen, this, [this](const QModelIndex& index) {
+        const QString number = index.data(TapeModel::NumberRole).toString();
+        if (!number.isEmpty() && paste_number) paste_number(number);
+    });
+    // The newest line stays in view, unless the user scrolled up to read older ones.
+    connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        const QScrollBar* bar = list_->verticalScrollBar();
+        at_bottom_ = bar->value() >= bar->maximum();
+    });
+    connect(model_, &TapeModel::changed, this, &TapeWindow::Follow);
+
+    // Wide enough for a line whole in the window's font at any scale; as tall as a few dozen.
+    const QSize line = list_->itemDelegate()->sizeHint(QStyleOptionViewItem(), QModelIndex());
+    QStyleOptionViewItem option;
+    option.font = list_->font();
+    const QSize row = static_cast<TapeDelegate*>(list_->itemDelegate())->sizeHint(option, {});
+    const int frame = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
+    list_->setMinimumWidth(row.width() + frame);
+    Q_UNUSED(line);
+    resize(layout->sizeHint().width(), row.height() * 24 + frame);
+    ShowDropped();
+}
+
+void TapeWindow::Open(bool activate) {
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    if (!isVisible()) {
+        // On the screen of the main window, beside it where there is room, and never larger
+        // than the screen's free area.
+        const QWidget* main = parentWidget();
+        const QRect free = main->screen()->availableGeometry();
+        QSize size = this->size().boundedTo(free.size() * 9 / 10);
+        resize(size);
+        const QRect outer = main->frameGeometry();
+        int left = outer.right() + 1;
+        if (left + size.width() > free.right())
+            left = std::max(free.left(), outer.left() - size.width());
+        const int top = std::clamp(outer.top(), free.top(),
+                                   std::max(free.top(), free.bottom() - size.height()));
+        move(left, top);
+        list_->scrollToBottom();
+        at_bottom_ = true;
+    }
+    show();
+    if (activate) {
+        raise();
+        activateWindow();
+        list_->setFocus(Qt::OtherFocusReason);
+        if (!list_->currentIndex().isValid() && model_->rowCount() > 0) {
+            list_->setCurrentIndex(model_->index(model_->rowCount() - 1));
+        }
+    }
+}
+
+void TapeWindow::CopySelected() {
+    const QModelIndexList rows = list_->selectionModel()->selectedIndexes();
+    if (rows.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(model_->TextOf(rows));
+}
+
+void TapeWindow::CopyAll() {
+    QModelIndexList rows;
+    for (int row = 0; row < model_->rowCount(); ++row) rows << model_->index(row);
+    if (rows.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(model_->TextOf(rows));
+}
+
+void TapeWindow::Follow(Tape::Change change) {
+    if (change == Tape::Change::Clear) at_bottom_ = true;
+    if (at_bottom_) list_->scrollToBottom();
+    if (change != Tape::Change::Append) ShowDropped();
+}
+
+void TapeWindow::ShowDropped() {
+    const std::size_t dropped = model_->tape().dropped();
+    dropped_->setVisible(dropped > 0);
+    if (dropped > 0) {
+        dropped_->setText(
+            Q(text::tape::Dropped)
+                .arg(QLocale::c().toString(static_cast<qulonglong>(dropped)))
+                .arg(QLocale::c().toString(static_cast<qulonglong>(Tape::kCapacity))));
+    }
+}
+
+}  // namespace tabulo::ui
