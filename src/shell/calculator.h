@@ -105,7 +105,6 @@ private:
     struct StepStart {
         bool outermost = false;
         std::string readout;
-        bool operator_last = false;  // EntryState "OPS": an operator key was the last taken
         bool typing = false;         // EntryState "NUMS"
         std::string mode;
     };

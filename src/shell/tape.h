@@ -38,8 +38,7 @@ enum class TapeKind : std::int8_t {
 
 struct TapeLine {
     TapeKind kind = TapeKind::Mark;
-    // As the display showed it ("12.", "FF."); empty for a mark without a number and for an
-    // operator key that only replaced the pending one.
+    // As the display showed it ("12.", "FF."); empty for a mark without a number.
     std::string number;
     // An entry's operator symbol (+ - × ÷ = %), a mark's short word; empty for a result.
     std::string tag;

@@ -3,8 +3,8 @@
 // and the messages it showed (WatchedWindow), never from a calculation of their own:
 //
 //   step            lines
-//   Operator        the number taken with the key's symbol (only the symbol when the key only
-//                   replaced the pending operator); then the result shown, or each message
+//   Operator        the display's number with the key's symbol (after an operator key, the one
+//                   it replaces is left as written); then the result shown, or each message
 //   Percent         decimal mode: the number with "%"; then the percentage shown, or the message
 //   Cancel          "AC"
 //   CancelEntry     "C", when a number was being typed (C does nothing otherwise)
@@ -63,7 +63,6 @@ Calculator::StepStart Calculator::BeginStep() {
     if (!start.outermost) return start;
     window_.Forget();
     start.readout = engine.ReadoutText();
-    start.operator_last = engine.state().EntryState.Is(tag::OPS);
     start.typing = engine.state().EntryState.Is(tag::NUMS);
     start.mode = engine.state().Mode;
     return start;
@@ -88,8 +87,7 @@ void Calculator::EndStep(TapeStep step, const StepStart& start, std::int16_t ind
             const std::string symbol = step == TapeStep::Percent
                                            ? std::string(tag::Percent)
                                            : Symbol(window_.KeyCaption(KeyArray::Operator, index));
-            const bool replaced = step == TapeStep::Operator && start.operator_last;
-            tape_.Write({TapeKind::Entry, replaced ? std::string() : start.readout, symbol});
+            tape_.Write({TapeKind::Entry, start.readout, symbol});
             if (!messages() && notes.readout) tape_.Write({TapeKind::Result, *notes.readout, {}});
             return;
         }
