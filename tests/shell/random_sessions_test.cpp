@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random sessions of keys, clicks, drops, radix switches, stores, recalls and pastes: the
-// calculator's invariants hold after every action, and no handler throws.
+// calculator's invariants hold after every action, every result the tape writes is the display
+// the action left, and no handler throws.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -21,9 +22,11 @@ void RunRandomSession(std::mt19937& random, std::size_t count) {
     std::size_t actions = 0;
     while (!input.empty() && actions < count) {
         const std::size_t used_before = bytes.size() - input.size();
+        const std::size_t written_before = LinesWritten(s);
         ASSERT_NO_THROW(RunNextAction(s, input));
         ++actions;
-        const std::string broken = BrokenInvariant(s);
+        std::string broken = BrokenInvariant(s);
+        if (broken.empty()) broken = BrokenTape(s, written_before);
         if (!broken.empty()) {
             std::string trail;
             const std::size_t end = bytes.size() - input.size();

@@ -3,6 +3,7 @@
 
 #include "convert/hex_codec.h"
 #include "convert/radix_text.h"
+#include "shell/controls.h"
 
 namespace tabulo {
 namespace {
@@ -44,9 +45,24 @@ bool IsHexDisplay(const std::string& text) {
 
 void RunNextAction(Session& s, std::span<const std::uint8_t>& input) {
     const std::uint8_t byte = Take(input);
-    Engine& e = s.engine();
-    MemoryBank& m = s.memory();
-    const int n = byte % 6 + 1;
+    Calculator& c = s.calc;
+    const auto n = static_cast<std::int16_t>(byte % 6 + 1);
+    // Clicks and drops run through the controls' wiring, as the window runs them, so that each
+    // is a step of the tape too.
+    const auto click = [&c](Control control, std::int16_t index = 0) {
+        RunEvent(c, {control, index}, Event::Click);
+    };
+    const auto drop = [&c](Control control, std::int16_t index, Label source) {
+        RunEvent(c, {control, index}, Event::DragDrop, source);
+    };
+    // The newest number on the tape, for a paste or a drop of it.
+    const auto tape_number = [&c]() -> std::string {
+        const Tape& tape = c.tape();
+        for (std::size_t i = tape.size(); i > 0; --i) {
+            if (!tape[i - 1].number.empty()) return CopiedNumber(tape[i - 1].number);
+        }
+        return "0";
+    };
     if (byte < 128) {  // a typed character, control codes included
         if (!s.window.key_preview) return;
         std::string key = byte == '<' ? "<U+3C>" : std::string(1, char(byte));
@@ -58,28 +74,30 @@ void RunNextAction(Session& s, std::span<const std::uint8_t>& input) {
         return;
     }
     switch (byte >> 4) {
-        case 8: e.Number_Click(std::int16_t(byte & 15)); return;
-        case 9: e.Operator_Click(std::int16_t(byte % 5)); return;
-        case 10: m.M_Click(n); return;
-        case 11: m.Command3D_Click(n); return;
-        case 12: m.Memory_DragDrop(n, MemoryLabel(byte % 7 == 0 ? 1 : byte % 7)); return;
-        case 13: m.Readout_DragDrop(static_cast<Label>(byte % 7)); return;
+        case 8: click(Control::Number, std::int16_t(byte & 15)); return;
+        case 9: click(Control::Operator, std::int16_t(byte % 5)); return;
+        case 10: click(Control::M, n); return;
+        case 11: click(Control::Command3D, n); return;
+        case 12: drop(Control::Memory, n, MemoryLabel(byte % 7 == 0 ? 1 : byte % 7)); return;
+        case 13: drop(Control::Readout, 0, static_cast<Label>(byte % 7)); return;
         case 14: {
             switch (byte & 15) {
-                case 0: e.Decimal_Click(); return;
-                case 1: e.Percent_Click(); return;
-                case 2: e.Cancel_Click(); return;
-                case 3: e.CancelEntry_Click(); return;
+                case 0: click(Control::Decimal); return;
+                case 1: click(Control::Percent); return;
+                case 2: click(Control::Cancel); return;
+                case 3: click(Control::CancelEntry); return;
                 case 4: s.window.SelectOption(OptionButton::Dec); return;
                 case 5: s.window.SelectOption(OptionButton::Hexa); return;
-                case 6: m.Value3D_Click(); return;
-                case 7: m.Comment3D_Click(); return;
-                case 8: m.Picture1_Click(); return;
-                case 9: m.Image1_Click(); return;
-                case 10: m.Picture1_DblClick(); return;
-                case 11: m.Image1_DblClick(); return;
-                case 12: m.Memory_DragDrop(n, Label::Readout); return;
-                default: s.calc.MenuBar_Click(); return;
+                case 6: click(Control::Value3D); return;
+                case 7: click(Control::Comment3D); return;
+                case 8: click(Control::Picture1); return;
+                case 9: click(Control::Image1); return;
+                case 10: RunEvent(c, {Control::Picture1}, Event::DblClick); return;
+                case 11: RunEvent(c, {Control::Image1}, Event::DblClick); return;
+                case 12: drop(Control::Memory, n, Label::Readout); return;
+                case 13: c.PasteNumber(tape_number()); return;
+                case 14: c.Number_DragDrop(static_cast<Label>(byte % 7), tape_number()); return;
+                default: c.MenuBar_Click(); return;
             }
         }
         default: {  // the clipboard takes the next bytes, up to 19 of them, as its text
@@ -90,6 +108,24 @@ void RunNextAction(Session& s, std::span<const std::uint8_t>& input) {
             return;
         }
     }
+}
+
+std::size_t LinesWritten(const Session& s) {
+    return s.calc.tape().size() + s.calc.tape().dropped();
+}
+
+std::string BrokenTape(const Session& s, std::size_t written_before) {
+    const Tape& tape = s.calc.tape();
+    if (tape.size() > Tape::kCapacity) return "the tape holds " + std::to_string(tape.size());
+    const std::size_t written = LinesWritten(s) - written_before;
+    if (written > tape.size()) return "the step's lines were dropped at once";
+    for (std::size_t i = tape.size() - written; i < tape.size(); ++i) {
+        if (tape[i].kind == TapeKind::Result && tape[i].number != s.readout()) {
+            return "result line \"" + tape[i].number + "\" beside the display \"" + s.readout() +
+                   "\"";
+        }
+    }
+    return {};
 }
 
 std::string BrokenInvariant(const Session& s) {

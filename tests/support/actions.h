@@ -19,4 +19,11 @@ void RunNextAction(Session& s, std::span<const std::uint8_t>& input);
 // Empty while the calculator's invariants hold; otherwise what broke.
 std::string BrokenInvariant(const Session& s);
 
+// How many lines the tape was ever given (those it holds and those it dropped).
+std::size_t LinesWritten(const Session& s);
+// Empty while the tape agrees with the display: every result line that the last action wrote
+// (since the tape had been given `written_before` lines) is the display's text, and the tape
+// holds no more than its capacity; otherwise what broke.
+std::string BrokenTape(const Session& s, std::size_t written_before);
+
 }  // namespace tabulo

@@ -696,7 +696,7 @@ private slots:
         const QRect link = AnchorRect(browser, "#messages");
         QVERIFY(link.isValid());
         QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, link.center());
-        QTRY_COMPARE(TopLine(browser), QString("8. メッセージ"));
+        QTRY_COMPARE(TopLine(browser), QString("9. メッセージ"));
         const int scrolled = browser->verticalScrollBar()->value();
         QVERIFY(scrolled > 0);
 
