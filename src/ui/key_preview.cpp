@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/key_preview.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "shell/controls.h"
@@ -141,10 +143,23 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (!on) {
         // The keys without a character that have an action work while comments are edited too.
         if (type != QEvent::KeyPress) return false;
+        // A key the focused control leaves comes here again for each of its parents: it is
+        // still the focused control's key.
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* target = focus != nullptr && focus->window() == window_ ? focus : widget;
         dispatching_ = true;
-        const bool taken = command_(KeyDown(*key), widget);
+        const bool taken = command_(KeyDown(*key), target);
         dispatching_ = false;
-        return taken;
+        if (taken || key->key() != Qt::Key_F10 || key->modifiers() != Qt::ShiftModifier ||
+            qobject_cast<QLineEdit*>(target) == nullptr) {
+            return taken;
+        }
+        // Shift+F10 opens a comment box's own menu, as the menu key does.
+        const QRect cursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, cursor.center(),
+                                  target->mapToGlobal(cursor.center()));
+        QCoreApplication::sendEvent(target, &request);
+        return true;
     }
     // The menus keep their own keys: Alt with an access letter and F10 open them.
     if (qobject_cast<QMenuBar*>(widget) != nullptr) return false;

@@ -206,7 +206,10 @@ void TapeList::keyPressEvent(QKeyEvent* event) {
 
 void TapeList::startDrag(Qt::DropActions) {
     // The line under the pointer, the current one, whatever else is selected.
-    const QModelIndex index = currentIndex();
+    DragLine(currentIndex());
+}
+
+void TapeList::DragLine(const QModelIndex& index) {
     if (!index.isValid() || !(model()->flags(index) & Qt::ItemIsDragEnabled)) return;
     QMimeData* mime = model()->mimeData({index});
     if (mime == nullptr) return;

@@ -73,6 +73,9 @@ class TapeList : public QListView {
 public:
     explicit TapeList(QWidget* parent);
 
+    // Drags a line's number, as a drag started on it does.
+    void DragLine(const QModelIndex& index);
+
 signals:
     // Enter or a double click on a line.
     void lineChosen(const QModelIndex& index);

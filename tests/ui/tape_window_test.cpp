@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tape window and the number labels' context menus, on the offscreen platform: opening and
+// closing by F3 in both editing states, copying, clearing, putting a line's number into the
+// display, dragging it onto a label, and the menus by mouse and by key.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDrag>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "ui/main_window.h"
+#include "ui/tape_window.h"
+#include "window_fixture.h"
+
+using namespace tabulo;
+using namespace tabulo::ui;
+
+namespace {
+
+// The rows of the tape window as plain text.
+QStringList Rows(const TapeWindow* tape) {
+    QStringList rows;
+    for (int row = 0; row < tape->model()->rowCount(); ++row) {
+        rows << tape->model()->index(row).data(TapeModel::TextRole).toString();
+    }
+    return rows;
+}
+
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+QStringList Items(const QMenu* menu) {
+    QStringList items;
+    for (const QAction* action : menu->actions()) items << action->text();
+    return items;
+}
+
+}  // namespace
+
+class TapeWindowTest : public QObject, public WindowFixture {
+    Q_OBJECT
+
+    // Types keys into the window, as a user does: to the focused control, through key preview.
+    void type(const QString& keys) {
+        for (const QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+    }
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    TapeWindow* tape() { return w->ops().tapeWindow(); }
+
+private slots:
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(openWindow());
+        w->activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget() == c().Operator[4]);
+    }
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        w.reset();
+    }
+
+    void madeOnlyWhenFirstOpened() {
+        QCOMPARE(w->findChild<TapeWindow*>(), nullptr);
+        type("12+3=");
+        key(Qt::Key_F3);
+        QVERIFY(tape() != nullptr);
+        QTRY_VERIFY(tape()->isVisible());
+        // The tape written before the window existed is all there.
+        QCOMPARE(Rows(tape()), QStringList({"12 +", "12 *", "3 =", "15 *"}));
+        QCOMPARE(tape()->windowTitle(), QString("Tabulo ﾃｰﾌﾟ"));
+        QVERIFY(tape()->windowFlags() & Qt::Tool);  // no taskbar entry of its own
+        QVERIFY(tape()->minimumSize() != tape()->maximumSize());
+    }
+
+    void f3OpensAndClosesWithoutACharacterOrTheFocus_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::newRow("calculator has the keys") << false;
+        QTest::newRow("comments are edited") << true;
+    }
+    void f3OpensAndClosesWithoutACharacterOrTheFocus() {
+        QFETCH(bool, editing);
+        type("7");
+        QWidget* focus = c().Operator[4];
+        if (editing) {
+            key(Qt::Key_F2);
+            QVERIFY(!w->ops().keyPreview());
+            focus = c().Text[0];
+            focus->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), focus);
+        }
+        const EngineState before = w->calculator().state();
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape() != nullptr && tape()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(readout(), QString("7."));
+        QVERIFY(w->calculator().state() == before);
+        if (editing) QCOMPARE(c().Text[0]->text(), QString());
+        key(Qt::Key_F3);
+        QTRY_VERIFY(!tape()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        // Closed, the tape is kept: the next opening shows it again.
+        if (editing) key(Qt::Key_F2);
+        type("+1=");
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape()->isVisible());
+        QCOMPARE(Rows(tape()), QStringList({"7 +", "7 *", "1 =", "8 *"}));
+    }
+
+    void copiesSelectedLinesAllLinesAndClears() {
+        type("12+3=");
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape() && tape()->isVisible());
+        TapeList* list = tape()->list();
+        list->selectionModel()->select(tape()->model()->index(3), QItemSelectionModel::Select);
+        list->selectionModel()->select(tape()->model()->index(0), QItemSelectionModel::Select);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12 +\n15 *"));
+        QTest::mouseClick(tape()->copyAllButton(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12 +\n12 *\n3 =\n15 *"));
+        QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
+        QCOMPARE(tape()->model()->rowCount(), 0);
+        // Only the tape is cleared.
+        QCOMPARE(readout(), QString("15."));
+        type("+1=");
+        QCOMPARE(Rows(tape()), QStringList({"15 +", "1 =", "16 *"}));
+    }
+
+    void doubleClickAndEnterPasteALinesNumber() {
+        MessageCloser closer;
+        type("12+3=");
+        w->ops().ShowTape(true);
+        QTRY_VERIFY(tape()->isVisible());
+        TapeList* list = tape()->list();
+        const QRect first = list->visualRect(tape()->model()->index(0));
+        // An item view takes a double click as the second press of two.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
+        QCOMPARE(readout(), QString("12."));
+        QCOMPARE(Rows(tape()).last(), QString("12 貼付"));
+        list->setFocus();
+        list->setCurrentIndex(tape()->model()->index(3));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(readout(), QString("15."));
+        // As a paste of it: the paste's checks, in the radix of now.
+        type("h");
+        list->setCurrentIndex(tape()->model()->index(0));
+        list->setFocus();
+        const QString before = readout();
+        QTest::keyClick(list, Qt::Key_Enter);
+        QTRY_COMPARE(closer.boxes.size(), std::size_t(0));  // "12" is a hexadecimal number too
+        QCOMPARE(readout(), QString("12."));
+        type("d");
+        QVERIFY(before != readout());
+    }
+
+    void refusesADecimalLineInHexadecimalMode() {
+        MessageCloser closer;
+        type("1.5+1=h");
+        w->ops().ShowTape(true);
+        QTRY_VERIFY(tape()->isVisible());
+        tape()->list()->setFocus();
+        tape()->list()->setCurrentIndex(tape()->model()->index(0));  // "1.5 +"
+        QTest::keyClick(tape()->list(), Qt::Key_Return);
+        QTRY_COMPARE(closer.boxes.size(), std::size_t(1));
+        QCOMPARE(closer.boxes[0].text, QString("数字異常です。"));
+        QCOMPARE(readout(), QString("2."));
+        QCOMPARE(Rows(tape()).last(), QString("数字異常"));
+    }
+
+    void newestLineStaysInViewUnlessScrolledUp() {
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape() && tape()->isVisible());
+        QScrollBar* bar = tape()->list()->verticalScrollBar();
+        for (int i = 0; i < 40; ++i) type("1+");
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+        bar->setValue(0);
+        type("2+");
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        type("3+");
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    void saysWhenOldLinesWereDropped() {
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape() && tape()->isVisible());
+        QVERIFY(!tape()->droppedNote()->isVisible());
+        Tape& lines = w->calculator().tapeForView();
+        for (std::size_t i = 0; i < Tape::kCapacity + 3; ++i) {
+            lines.Write({TapeKind::Entry, "1.", "+"});
+        }
+        QCOMPARE(tape()->model()->rowCount(), int(Tape::kCapacity));
+        QVERIFY(tape()->droppedNote()->isVisible());
+        QVERIFY(tape()->droppedNote()->text().contains("3"));
+        QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
+        QVERIFY(!tape()->droppedNote()->isVisible());
+    }
+
+    void readsAsAListOfSpokenLines() {
+        type("12+3=");
+        w->ops().ShowTape(true);
+        QTRY_VERIFY(tape()->isVisible());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(tape()->list());
+        QVERIFY(list != nullptr);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), QString("テープ"));
+        QStringList names;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* item = list->child(i);
+            if (item->role() == QAccessible::ListItem) names << item->text(QAccessible::Name);
+        }
+        QCOMPARE(names, QStringList({"12 足す", "結果 12", "3 イコール", "結果 15"}));
+    }
+
+    // A real drag from the tape to the labels and to other programs runs on an X server (the
+    // display tests); here, what it carries and what the labels take from elsewhere.
+    void rowsOfferTheirNumberAsTextAndMarksNothing() {
+        type("12+3=");
+        key(Qt::Key_A, Qt::ControlModifier);  // AC, a mark without a number
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape() && tape()->isVisible());
+        TapeModel* model = tape()->model();
+        QCOMPARE(Rows(tape()).last(), QString("AC"));
+        const std::unique_ptr<QMimeData> number(model->mimeData({model->index(3)}));
+        QVERIFY(number != nullptr);
+        QCOMPARE(number->text(), QString("15"));
+        QVERIFY(model->flags(model->index(3)) & Qt::ItemIsDragEnabled);
+        const QModelIndex mark = model->index(model->rowCount() - 1);
+        QVERIFY(!(model->flags(mark) & Qt::ItemIsDragEnabled));
+        QCOMPARE(model->mimeData({mark}), nullptr);
+    }
+
+    void aTextDropFromElsewhereIsRefused() {
+        type("7");
+        QMimeData mime;
+        mime.setText("99");
+        const QPointF at(5, 5);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(c().Readout, &enter);
+        QVERIFY(!enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(c().Readout, &drop);
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(readout(), QString("7."));
+    }
+
+    void rightClickMenusOfTheDisplayAndAMemory() {
+        MessageCloser closer;
+        type("12+3=");
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                c().Readout->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(c().Readout, &click);
+        QTRY_VERIFY(OpenMenu() != nullptr);
+        QCOMPARE(Items(OpenMenu()),
+                 QStringList({"コピー(&C)", "貼り付け(&P)", "テープを表示(&T)"}));
+        OpenMenu()->actions()[0]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("15"));
+        OpenMenu()->close();
+
+        QGuiApplication::clipboard()->setText("0.5");
+        QApplication::sendEvent(c().Readout, &click);
+        QTRY_VERIFY(OpenMenu() != nullptr);
+        OpenMenu()->actions()[1]->trigger();
+        QCOMPARE(readout(), QString("0.5"));
+        OpenMenu()->close();
+
+        QContextMenuEvent on_memory(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    c().Memory[0]->mapToGlobal(QPoint(5, 5)));
+        key(Qt::Key_U, Qt::ControlModifier);  // memory 1 takes 0.5
+        QApplication::sendEvent(c().Memory[0], &on_memory);
+        QTRY_VERIFY(OpenMenu() != nullptr);
+        QCOMPARE(Items(OpenMenu()), QStringList({"コピー(&C)", "テープを表示(&T)"}));
+        QGuiApplication::clipboard()->clear();
+        OpenMenu()->actions()[0]->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("0.5"));
+        OpenMenu()->actions()[1]->trigger();
+        OpenMenu()->close();
+        QTRY_VERIFY(tape() && tape()->isVisible());
+        // "Show tape" gives the tape the focus, on its newest line.
+        QTRY_COMPARE(QApplication::focusWidget(), tape()->list());
+        QCOMPARE(tape()->list()->currentIndex().row(), tape()->model()->rowCount() - 1);
+    }
+
+    void menuKeysOpenTheDisplaysMenuAndDownReturnChoosesTheFirstItem_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    }
+    void menuKeysOpenTheDisplaysMenuAndDownReturnChoosesTheFirstItem() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        type("12+3=");
+        this->key(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(OpenMenu() != nullptr);
+        QMenu* menu = OpenMenu();
+        QCOMPARE(menu->objectName(), QString("ReadoutMenu"));
+        // Below the display.
+        QVERIFY(menu->geometry().top() >= c().Readout->mapToGlobal(QPoint(0, 0)).y());
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(OpenMenu() == nullptr);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("15"));
+        QTRY_COMPARE(QApplication::focusWidget(), c().Operator[4]);
+        // The calculator has its keys again.
+        type("+1=");
+        QCOMPARE(readout(), QString("16."));
+    }
+
+    void aCommentBoxKeepsItsOwnMenuKeyWhileEdited() {
+        key(Qt::Key_F2);
+        c().Text[0]->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c().Text[0]);
+        key(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(OpenMenu() != nullptr);
+        // The line edit's own menu, with its undo and select-all items.
+        QVERIFY(OpenMenu()->objectName() != "ReadoutMenu");
+        QVERIFY(OpenMenu()->actions().size() > 3);
+        OpenMenu()->close();
+        // Elsewhere the display's menu, also while comments are edited.
+        c().Comment3D->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c().Comment3D);
+        key(Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(OpenMenu() != nullptr);
+        QCOMPARE(OpenMenu()->objectName(), QString("ReadoutMenu"));
+    }
+
+    void readoutTooltipNamesTheMenuAndTheTape() {
+        const QString tip = c().Readout->toolTip();
+        QVERIFY2(tip.contains("F3") && tip.contains("テープ"), qPrintable(tip));
+        QVERIFY2(tip.contains("Shift+F10") && tip.contains("Menu"), qPrintable(tip));
+    }
+};
+
+QTEST_MAIN(TapeWindowTest)
+#include "tape_window_test.moc"
