@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -273,42 +274,27 @@ TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
     });
     // The newest line stays in view, unless the user scrolled up to read older ones.
     connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
+        // Asked before the first line of a turn of the event loop; the lines after it follow.
+        if (follow_pending_) return;
         const QScrollBar* bar = list_->verticalScrollBar();
         at_bottom_ = bar->value() >= bar->maximum();
     });
     connect(model_, &TapeModel::changed, this, &TapeWindow::Follow);
 
-    // Wide enough for a line whole in the window's font at any scale; as tall as a few dozen.
-    const QSize line = list_->itemDelegate()->sizeHint(QStyleOptionViewItem(), QModelIndex());
+    // Wide enough for a line whole in the list's font at any scale; as tall as a couple of
+    // dozen lines.
     QStyleOptionViewItem option;
     option.font = list_->font();
-    const QSize row = static_cast<TapeDelegate*>(list_->itemDelegate())->sizeHint(option, {});
+    const QSize row = list_->itemDelegate()->sizeHint(option, {});
     const int frame = 2 * list_->frameWidth() + list_->verticalScrollBar()->sizeHint().width();
     list_->setMinimumWidth(row.width() + frame);
-    Q_UNUSED(line);
     resize(layout->sizeHint().width(), row.height() * 24 + frame);
     ShowDropped();
 }
 
 void TapeWindow::Open(bool activate) {
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    if (!isVisible()) {
-        // On the screen of the main window, beside it where there is room, and never larger
-        // than the screen's free area.
-        const QWidget* main = parentWidget();
-        const QRect free = main->screen()->availableGeometry();
-        QSize size = this->size().boundedTo(free.size() * 9 / 10);
-        resize(size);
-        const QRect outer = main->frameGeometry();
-        int left = outer.right() + 1;
-        if (left + size.width() > free.right())
-            left = std::max(free.left(), outer.left() - size.width());
-        const int top = std::clamp(outer.top(), free.top(),
-                                   std::max(free.top(), free.bottom() - size.height()));
-        move(left, top);
-        list_->scrollToBottom();
-        at_bottom_ = true;
-    }
+    if (!isVisible()) Place();
     show();
     if (activate) {
         raise();
@@ -318,6 +304,38 @@ void TapeWindow::Open(bool activate) {
             list_->setCurrentIndex(model_->index(model_->rowCount() - 1));
         }
     }
+}
+
+void TapeWindow::Place() {
+    // Beside the main window, on its screen: to its right, its left, below or above it, the
+    // first where the whole window fits; otherwise at the screen's right edge, over the main
+    // window's memory column rather than its keypad. Never larger than the screen's free area.
+    // The frames are the window manager's: the main window's stands for this one's.
+    const QWidget* main = parentWidget();
+    const QRect free = main->screen()->availableGeometry();
+    const QRect outer = main->frameGeometry();
+    const QSize frame = outer.size() - main->geometry().size();
+    const QSize inner = size().boundedTo(free.size() - frame);
+    resize(inner);
+    const QSize whole = inner + frame;
+    const int top = std::clamp(outer.top(), free.top(), free.bottom() + 1 - whole.height());
+    const int left = std::clamp(outer.left(), free.left(), free.right() + 1 - whole.width());
+    const QPoint candidates[] = {
+        {outer.right() + 1, top},
+        {outer.left() - whole.width(), top},
+        {left, outer.bottom() + 1},
+        {left, outer.top() - whole.height()},
+    };
+    QPoint place(free.right() + 1 - whole.width(), top);
+    for (const QPoint& candidate : candidates) {
+        if (free.contains(QRect(candidate, whole))) {
+            place = candidate;
+            break;
+        }
+    }
+    move(place);
+    list_->scrollToBottom();
+    at_bottom_ = true;
 }
 
 void TapeWindow::CopySelected() {
@@ -335,8 +353,16 @@ void TapeWindow::CopyAll() {
 
 void TapeWindow::Follow(Tape::Change change) {
     if (change == Tape::Change::Clear) at_bottom_ = true;
-    if (at_bottom_) list_->scrollToBottom();
-    if (change != Tape::Change::Append) ShowDropped();
+    // Once for all the lines of a turn of the event loop, after the key that wrote them: a
+    // scroll lays out the whole list, which is no work for each line of a burst of keys.
+    if (follow_pending_) return;
+    follow_pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        follow_pending_ = false;
+        // The note first: it takes room from the list.
+        ShowDropped();
+        if (at_bottom_) list_->scrollToBottom();
+    });
 }
 
 void TapeWindow::ShowDropped() {

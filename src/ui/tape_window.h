@@ -112,6 +112,7 @@ public:
     void CopyAll();
 
 private:
+    void Place();
     void Follow(Tape::Change change);
     void ShowDropped();
 
@@ -121,6 +122,7 @@ private:
     QPushButton* copy_all_;
     QPushButton* clear_;
     bool at_bottom_ = true;
+    bool follow_pending_ = false;
 };
 
 }  // namespace tabulo::ui

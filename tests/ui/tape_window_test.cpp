@@ -50,12 +50,13 @@ QStringList Items(const QMenu* menu) {
 class TapeWindowTest : public QObject, public WindowFixture {
     Q_OBJECT
 
-    // Types keys into the window, as a user does: to the focused control, through key preview.
+    // Types keys into the main window, as a user does: to its focused control, through key
+    // preview. The offscreen platform activates every window it shows, the tape window too.
     void type(const QString& keys) {
-        for (const QChar key : keys) QTest::keyClicks(QApplication::focusWidget(), QString(key));
+        for (const QChar key : keys) QTest::keyClicks(w->focusWidget(), QString(key));
     }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QTest::keyClick(w->focusWidget(), key, modifiers);
     }
     TapeWindow* tape() { return w->ops().tapeWindow(); }
 
@@ -103,13 +104,15 @@ private slots:
         const EngineState before = w->calculator().state();
         key(Qt::Key_F3);
         QTRY_VERIFY(tape() != nullptr && tape()->isVisible());
-        QCOMPARE(QApplication::focusWidget(), focus);
+        // Shown without being activated (where the platform lets a window decide).
+        QVERIFY(tape()->testAttribute(Qt::WA_ShowWithoutActivating));
+        QCOMPARE(w->focusWidget(), focus);
         QCOMPARE(readout(), QString("7."));
         QVERIFY(w->calculator().state() == before);
         if (editing) QCOMPARE(c().Text[0]->text(), QString());
         key(Qt::Key_F3);
         QTRY_VERIFY(!tape()->isVisible());
-        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(w->focusWidget(), focus);
         // Closed, the tape is kept: the next opening shows it again.
         if (editing) key(Qt::Key_F2);
         type("+1=");
@@ -186,16 +189,17 @@ private slots:
         QScrollBar* bar = tape()->list()->verticalScrollBar();
         for (int i = 0; i < 40; ++i) type("1+");
         QTRY_VERIFY(bar->maximum() > 0);
-        QCOMPARE(bar->value(), bar->maximum());
+        QTRY_COMPARE(bar->value(), bar->maximum());
         bar->setValue(0);
         type("2+");
+        QTest::qWait(20);
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
         type("3+");
-        QCOMPARE(bar->value(), bar->maximum());
+        QTRY_COMPARE(bar->value(), bar->maximum());
     }
 
-    void saysWhenOldLinesWereDropped() {
+    void saysWhenOldLinesWereDroppedAndStillFollows() {
         key(Qt::Key_F3);
         QTRY_VERIFY(tape() && tape()->isVisible());
         QVERIFY(!tape()->droppedNote()->isVisible());
@@ -204,10 +208,16 @@ private slots:
             lines.Write({TapeKind::Entry, "1.", "+"});
         }
         QCOMPARE(tape()->model()->rowCount(), int(Tape::kCapacity));
-        QVERIFY(tape()->droppedNote()->isVisible());
+        QTRY_VERIFY(tape()->droppedNote()->isVisible());
         QVERIFY(tape()->droppedNote()->text().contains("3"));
+        // The note takes room from the list, and the newest line is still in view after it.
+        type("2+");
+        TapeList* list = tape()->list();
+        const QModelIndex newest = tape()->model()->index(tape()->model()->rowCount() - 1);
+        QCOMPARE(newest.data(TapeModel::TextRole).toString(), QString("2 *"));
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(newest)));
         QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
-        QVERIFY(!tape()->droppedNote()->isVisible());
+        QTRY_VERIFY(!tape()->droppedNote()->isVisible());
     }
 
     void readsAsAListOfSpokenLines() {
