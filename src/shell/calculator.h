@@ -105,7 +105,7 @@ private:
     struct StepStart {
         bool outermost = false;
         std::string readout;
-        bool typing = false;         // EntryState "NUMS"
+        bool typing = false;  // EntryState "NUMS"
         std::string mode;
     };
     StepStart BeginStep();

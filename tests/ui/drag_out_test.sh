@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Real drags between the calculator and other programs on an X server (Xvfb): a number dragged
-# from the display or a memory into another program's line edit arrives there as the copy icon
-# copies it; Esc ends such a drag with nothing dropped; and what other programs drag onto the
-# calculator is refused: plain text, the labels' own type from a program that is not one of
-# them, and a label of a second calculator.
+# from a line of the tape window onto the display is put into it as a paste of it, and into
+# another program's line edit it arrives as the copy icon copies it; so does a number dragged
+# from the display or a memory; Esc ends such a drag with nothing dropped; and what other
+# programs drag onto the calculator is refused: plain text, the labels' own type from a program
+# that is not one of them, and a label of a second calculator.
 # Usage: drag_out_test.sh TABULO DRAG-PEER   (runs itself again under an Xvfb of its own)
 # shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
@@ -38,6 +39,8 @@ start_peer() {  # FILE X Y [ARGS...]
   xdotool windowmove --sync "$peer_wid" "$x" "$y"
 }
 reports_matching() { grep -c -- "$2" "$1" || true; }  # FILE PATTERN
+# Prints a check's line: WHAT, what was GOT, and whether it is the WANTED.
+report() { printf '  %-32s %-12s %s\n' "$1" "$2" "$([ "$2" = "$3" ] && echo ok || echo "expected $3")"; }
 
 # Presses the button on window FROM at X Y and moves in steps to window TO at X Y, where it
 # stays with the button still down; prints the source's window count before the drag.
@@ -63,26 +66,29 @@ origin() {  # WINDOW-ID -> X Y
   xdotool getwindowgeometry --shell "$1" | awk -F= '$1 == "X" { x = $2 } $1 == "Y" { y = $2 } END { print x, y }'
 }
 
-# 1. Out of the calculator into a line edit.
+# The line edit of another program, the target of the drags out.
 edit_log=$work/edit
 start_peer "$edit_log" 100 500
 edit_wid=$peer_wid
-# Drags a label at X Y into the line edit and expects the edit to read WANT.
-drag_out() {  # X Y WANT WHAT
+# Drags what is at X Y of the client area of window FROM, one of the calculator's, into the line
+# edit and expects the edit to read WANT.
+drag_into_edit() {  # FROM-WINDOW X Y WANT WHAT
   local drops before
   drops=$(reports_matching "$edit_log" '^drop ')
-  before=$(drag_to "$wid" "$1" $(($2 + bar)) "$edit_wid" 100 30 "$pid")
+  before=$(drag_to "$1" "$2" "$3" "$edit_wid" 100 30 "$pid")
   wait_until 10 "the drag to enter the line edit" reported_since "$drops" '^enter ' || true
   xdotool mouseup 1
-  wait_until 10 "the drag to end" drag_over "$pid" "$before" || fail "$4: the drag did not end"
+  wait_until 10 "the drag to end" drag_over "$pid" "$before" || fail "$5: the drag did not end"
   wait_until 10 "the drop into the line edit" drops_more_than "$drops" ||
-    { fail "$4: nothing arrived in the line edit"; return; }
+    { fail "$5: nothing arrived in the line edit"; return; }
   local got
   got=$(grep '^drop ' "$edit_log" | tail -1 | cut -c6-)
-  printf '  %-32s %-12s %s\n' "$4" "$got" "$([ "$got" = "$3" ] && echo ok || echo "expected $3")"
-  [ "$got" = "$3" ] || fail "$4: the line edit received '$got', expected '$3'"
+  report "$5" "$got" "$4"
+  [ "$got" = "$4" ] || fail "$5: the line edit received '$got', expected '$4'"
   focus "$wid"
 }
+# Drags a label of the main window at X Y (as laid out, below the menu bar) into the line edit.
+drag_out() { drag_into_edit "$wid" "$1" $(($2 + bar)) "$3" "$4"; }  # X Y WANT WHAT
 drops_more_than() { [ "$(reports_matching "$edit_log" '^drop ')" -gt "$1" ]; }
 entered_more_than() { [ "$(reports_matching "$edit_log" '^enter ')" -gt "$1" ]; }
 left_more_than() { [ "$(reports_matching "$edit_log" '^leave$')" -gt "$1" ]; }
@@ -92,6 +98,81 @@ reported_since() {  # COUNT PATTERN
 }
 readout_at=(64 12); memory1=(308 52); memory3=(308 116); memory4=(308 148); memory6=(308 212)
 
+# 1. Out of the tape window, onto the display and into the line edit.
+# A click and a press on one spot within the double-click interval would be a double click,
+# which puts the line's number into the display as Enter does and would hide a drop that failed:
+# every press on the tape is paced, under a name of its own.
+press_tape() { pace "tape:$1" "$2"; }  # X Y
+# Clicks a line of the tape at X Y and copies it (Ctrl+C copies the lines selected).
+copy_tape_line() {  # X Y
+  press_tape "$1" "$2"
+  xdotool mousemove --window "$tape_wid" "$1" "$2" click 1
+  focus "$tape_wid"
+  xdotool key ctrl+c
+}
+# The whole tape as its Copy-all button (Alt+A) copies it, a line each.
+tape_text() {
+  focus "$tape_wid"
+  copied_by xdotool key alt+a
+}
+tape_closed() { ! windows_of "$pid" | grep -qx "$tape_wid"; }
+drags_from_tape() {
+  local line last before tape_w tape_h tape_line result_at
+  # A short session typed first, so that the tape's lines are known and start at the top of its
+  # list: "12 +", "12 *", "3 =", "15 *" and the AC's, with the display back at 0.
+  xdotool type --delay 40 '12+3='
+  xdotool key ctrl+a
+  xdotool key F3                         # opens the tape, the focus staying on the main window
+  tape_wid=$(timeout 20 xdotool search --all --sync --onlyvisible --pid "$pid" --name '^Tabulo ﾃｰﾌﾟ$' | head -1)
+  [ -n "$tape_wid" ] || { fail "F3 showed no tape window"; return; }
+  # Where the result line "15 *", the tape's fourth, is. The window opens 24 lines tall plus the
+  # list's frame and scroll bar (less than a line), so its height in whole lines of 24 is a
+  # line's height, whatever the font; the list's lines start a layout margin and the list's
+  # frame below the top of the window's client area (12 pixels in Qt's own style, which these
+  # runs have), and run across it. The point taken is the middle of the line, so that a margin a
+  # few pixels other than that still hits it. This needs no picture of the window, nor a tool to
+  # read one; and the line is checked before the drags, by a click and Ctrl+C, which copy the
+  # line clicked: a failure there is in where the line was taken to be, not in the drag.
+  read -r tape_w tape_h < <(xdotool getwindowgeometry --shell "$tape_wid" |
+    awk -F= '$1 == "WIDTH" { w = $2 } $1 == "HEIGHT" { h = $2 } END { print w, h }')
+  tape_line=$((tape_h / 24))
+  result_at=($((tape_w / 2)) $((12 + 3 * tape_line + tape_line / 2)))
+  line=$(copied_by copy_tape_line "${result_at[@]}")
+  report "the line at ${result_at[0]},${result_at[1]}" "$line" "15 *"
+  [ "$line" = "15 *" ] ||
+    fail "the tape's fourth line, taken as $tape_line pixels high, copied as '$line', expected '15 *'"
+
+  # Onto the display: it reads the number, and the tape writes a drop's line (a paste, as a
+  # double click would have made, writes another).
+  focus "$wid"
+  expect_readout 0 "before the drag from the tape"
+  press_tape "${result_at[@]}"
+  before=$(drag_to "$tape_wid" "${result_at[@]}" "$wid" "${readout_at[0]}" $((readout_at[1] + bar)) "$pid")
+  xdotool mouseup 1
+  wait_until 10 "the drag to end" drag_over "$pid" "$before" ||
+    fail "the drag from the tape onto the display did not end"
+  focus "$wid"
+  line=$(readout)
+  report "the tape's 15 onto the display" "$line" 15
+  [ "$line" = 15 ] || fail "the tape's result 15 dropped onto the display: it copied as '$line'"
+  last=$(tape_text | tail -1)
+  report "  and the tape's last line" "$last" "15 ﾄﾞﾛｯﾌﾟ"
+  [ "$last" = "15 ﾄﾞﾛｯﾌﾟ" ] || fail "the drop onto the display wrote '$last' on the tape"
+
+  # Into the line edit: the number as the copy icon gives it, without the point.
+  press_tape "${result_at[@]}"
+  drag_into_edit "$tape_wid" "${result_at[@]}" 15 "the tape's 15 into the line edit"
+
+  # The tape closes again (F3), out of the way of the windows and drags below.
+  focus "$wid"
+  xdotool key F3
+  wait_until 10 "the tape window to close" tape_closed || fail "F3 did not close the tape"
+}
+echo "dragged out of the tape window"
+drags_from_tape
+xdotool key ctrl+a
+
+# 2. Out of the calculator's labels into the line edit.
 echo "dragged into another program's line edit"
 xdotool type --delay 40 '0-5='
 expect_readout -5 "typed 0-5="
@@ -137,7 +218,7 @@ expect_readout FFFFFFFF "after Esc, memory 4 recalled"
   fail "Esc: something was dropped into the line edit: $(grep '^drop ' "$edit_log" | tail -1)"
 echo "  the drag ended, the line edit saw it leave with nothing dropped; display and memories kept"
 
-# 2. Into the calculator from other programs: every drop is refused and changes nothing.
+# 3. Into the calculator from other programs: every drop is refused and changes nothing.
 echo "dragged onto the calculator from other programs"
 xdotool key ctrl+a d
 xdotool type --delay 40 '31'

@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a real screen reader says: Orca, with speech-dispatcher writing each utterance to a file
 # instead of a synthesizer, under openbox on an Xvfb of its own, speaks the window opening,
-# results, stores, a mouse click, the menus, comment editing and the clipboard keys. What
-# reaches the synthesizer is checked; Orca's own log ("SPEECH OUTPUT:" lines of its
-# --debug-file) is printed at the end.
+# results, stores, a mouse click, the menus, comment editing, the clipboard keys, the display's
+# menu opened from the keyboard (copy, paste, the tape) and the tape window's lines. Orca runs in
+# its default (desktop) layout, where Insert is its own key. What reaches the synthesizer is
+# checked; Orca's own log ("SPEECH OUTPUT:" lines of its --debug-file) is printed at the end.
 #   orca_test.sh TABULO           checks, and prints what was said at each step
 # Orca refuses to start while another Orca of the same user runs, so it gets a process namespace
 # of its own (where it sees no other Orca), a home and a session bus.
@@ -87,14 +88,14 @@ started $!
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 wait_until 20 "openbox to manage the screen" wm_running || exit 1
 
-# Orca's laptop layout: its own key is Caps Lock, so Insert reaches the window as for a user of
-# that layout (in the desktop layout Insert is Orca's key, and Ctrl+Insert and Shift+Insert pass
-# only after Orca's pass-through command).
+# Orca's desktop layout, its default, written out so that no other default can change it:
+# Insert is Orca's own key, so Ctrl+Insert and Shift+Insert reach the window only after Orca's
+# pass-through command (Insert+BackSpace), and the display's menu is the way to them without it.
 mkdir -p "$XDG_DATA_HOME/orca"
 cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<SETTINGS
-{"general": {"keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]},
+{"general": {"keyboardLayout": 1, "orcaModifierKeys": ["Insert", "KP_Insert"]},
  "profiles": {"default": {"profile": ["Default", "default"],
-   "keyboardLayout": 2, "orcaModifierKeys": ["Caps_Lock", "Shift_Lock"]}},
+   "keyboardLayout": 1, "orcaModifierKeys": ["Insert", "KP_Insert"]}},
  "pronunciations": {}, "keybindings": {}}
 SETTINGS
 orca --debug-file="$log" >"$dir/orca.out" 2>&1 &
@@ -126,10 +127,12 @@ said() {  # NAME REGEX COMMAND...
   step=$((step + 1))
   mark=$(($(lines) + 1))
   "$@"
-  if ! wait_until 10 "Orca to say /$regex/ at $name" said_matches "$mark" "$regex"; then
+  if [ -n "$regex" ] &&
+    ! wait_until 10 "Orca to say /$regex/ at $name" said_matches "$mark" "$regex"; then
     fail "$name: Orca did not say /$regex/"
   fi
   echo "--- $step. $name"
+  [ "$(lines)" -ge "$mark" ] || echo "    (nothing)"
   said_from "$mark" | sed 's/^/    /'
 }
 # Waits until Orca's log has been still for a moment, so a step's late words stay in it.
@@ -143,6 +146,16 @@ settle() {
   done
 }
 keys() { xdotool key --delay 120 "$@"; settle; }
+# A key that Orca would take for itself, handed on to the window by Orca's pass-through command,
+# once Orca has said that it will.
+passed_on() {  # KEY
+  local from
+  from=$(($(lines) + 1))
+  xdotool key Insert+BackSpace
+  wait_until 10 "Orca to pass the next key on" said_matches "$from" 'Bypass mode enabled' ||
+    fail "Orca did not take Insert+BackSpace for its pass-through command"
+  keys "$1"
+}
 type_keys() { xdotool type --delay 120 "$1"; settle; }
 
 open_window() { start_calculator "$tabulo"; settle; }
@@ -154,6 +167,56 @@ said "the window opening" '(^| / )0\.( / |$)' open_window
 said "4/2" '(^| / )2\.( / |$)' type_keys "4/2"
 said "= after 4/2" '(^| / )2\.( / |$)' type_keys "="
 said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
+# The clipboard holds a text of xclip's, which a copy must replace or a paste take. xclip's own
+# output goes nowhere, so that no command waits for it while it serves the clipboard.
+serve_text() {  # TEXT
+  printf '%s' "$1" | xclip -selection clipboard -i >/dev/null 2>&1
+  wait_until 10 "xclip to own the clipboard" clipboard_holds "$1"
+}
+# What the calculator copied, once a copy has been announced (the clipboard has changed hands
+# by then).
+check_clipboard() {  # WHAT EXPECTED
+  local clip
+  clip=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
+  [ "$clip" = "$2" ] || fail "$1 copied '$clip', not $2"
+}
+# The display's menu, from the keyboard. It opens with no item current, so Orca has nothing to
+# say until the first Down: what shows it open is its window, and a Down sent before that
+# reaches the calculator.
+menu_by() {  # KEY
+  local before
+  before=$(windows_of "$pid" | wc -l)
+  keys "$1"
+  wait_until 10 "the display's menu to open" more_windows_than "$pid" "$before" ||
+    fail "$1 opened no menu"
+}
+serve_text sentinel
+said "the Menu key" '' menu_by Menu
+said "Down onto the menu's first item" '(^| / )コピー\.?( / |$)' keys Down
+said "Return on コピー" 'コピーしました 15\.?( / |$)' keys Return
+check_clipboard "the menu's コピー" 15
+# F3 opens the tape beside the window and leaves the focus where it was. Its lines so far end
+# with this sum's: "12 足す", "3 イコール", "結果 15".
+said "F3" 'テープを開きました' keys F3
+tape=$(window_named '^Tabulo ﾃｰﾌﾟ$' 10)
+[ -n "$tape" ] || fail "F3 showed no tape window"
+has_focus "$wid" || fail "F3 took the focus from the main window"
+said "Shift+F10" '' menu_by shift+F10
+said "Down to the menu's third item" '(^| / )テープを表示\.?( / |$)' keys Down Down Down
+# The list gets the focus, its newest line current: Orca says the list, then that line.
+said "Return on テープを表示" '(^| / )テープ\.?( / |$).*(^| / )結果 15\.?( / |$)' keys Return
+[ -z "$tape" ] || wait_until 10 "the focus in the tape" has_focus "$tape" ||
+  fail "テープを表示 left the focus off the tape window"
+said "Up in the tape" '(^| / )3 イコール\.?( / |$)' keys Up
+# Back in the main window, F3 closes the tape, so the steps below meet the window alone.
+back_to_main() { focus "$wid"; settle; }
+said "back to the main window" '= push button' back_to_main
+tape_closed() { [ -z "$tape" ] || ! windows_of "$pid" | grep -qx "$tape"; }
+close_tape() {
+  keys F3
+  wait_until 10 "the tape to close" tape_closed || fail "F3 left the tape open"
+}
+said "F3 again" '' close_tape
 said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
 said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
 # Each key of the menu goes once Orca has done with the one before: a Down sent before the menu
@@ -167,19 +230,31 @@ said "Esc out of the menu" '= push button\.? / イコール' leave_menu
 said "F2" 'コメント編集オン' keys F2
 said "Tab from one comment box into the next" 'メモリ2のコメント' eval 'click 416 53; settle; keys Tab'
 said "F2 again" 'コメント編集オフ' keys F2
-# The clipboard holds a text of xclip's, which the copy must replace. xclip's own output goes
-# nowhere, so that no command waits for it while it serves the clipboard.
-printf 'sentinel' | xclip -selection clipboard -i >/dev/null 2>&1
-wait_until 10 "xclip to own the clipboard" clipboard_holds sentinel
-said "Ctrl+Insert" 'コピーしました 7' keys ctrl+Insert
+serve_text sentinel
+# Orca takes Ctrl+Insert and Shift+Insert for itself: they reach the window after its
+# pass-through command, as a user of this layout types them.
+said "Insert+BackSpace, Ctrl+Insert" 'コピーしました 7\.?( / |$)' passed_on ctrl+Insert
 clip=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
 [ "$clip" = "7" ] || fail "Ctrl+Insert copied '$clip', not 7"
 printf 'abc' >"$dir/refused"
 xclip -selection clipboard -i "$dir/refused" >/dev/null 2>&1
 wait_until 10 "xclip to own the clipboard" clipboard_holds abc
-said "Shift+Insert of a refused text" '数字異常です' keys shift+Insert
+said "Insert+BackSpace, Shift+Insert of a refused text" '数字異常です' passed_on shift+Insert
 box=$(message_box "$wid" 10)
 if [ -n "$box" ]; then close_box "$box" "$wid"; else fail "no message box after Shift+Insert"; fi
+
+# The refused paste's box has closed: the window's late words go before the next step.
+settle
+serve_text 42
+said "Shift+F10 again" '' menu_by shift+F10
+said "Down Down onto the menu's second item" '(^| / )貼り付け\.?( / |$)' keys Down Down
+said "Return on 貼り付け" '貼り付けました 42\.?( / |$)' keys Return
+# The display holds what was pasted: a copy gives it back.
+serve_text sentinel
+said "the Menu key again" '' menu_by Menu
+said "Down onto コピー again" '(^| / )コピー\.?( / |$)' keys Down
+said "Return on コピー again" 'コピーしました 42\.?( / |$)' keys Return
+check_clipboard "the menu's コピー after the paste" 42
 
 # Orca's log is complete once Orca has ended.
 kill -TERM "$orca_pid" 2>/dev/null || true
