@@ -18,13 +18,9 @@
 //                without waiting for paints), which writes the tape's 10,000 lines
 //   tabulo+tape  the keys of "tabulo" with the tape window open and the tape full, so that
 //                every "+" drops two old lines and appends two
-//   tape+follow  the same, with the tape list put back at its bottom before each key. The
-//                tape window follows its newest line only while its list is scrolled to the
-//                bottom, and the note that lines were dropped, which appears with the first
-//                dropped line, takes room from the list after the list has scrolled: from then
-//                on the list stays a few lines short of the bottom and the window no longer
-//                follows ("newest line in view" says so). This run measures the keys with the
-//                window following, as it does until the tape is full.
+//   tape+follow  the same, with the tape list put back at its bottom before each key, so that
+//                the window follows its newest line whatever a run before left ("newest line
+//                in view" says whether it does).
 //   burst        1,000 keys ("1+" 500 times) posted at once to the window with the tape open
 //                (and following, after tape+follow), then the events processed until idle;
 //                the display and the tape's growth are checked against the same keys typed
@@ -375,8 +371,10 @@ private:
 
 // Times the tape window's share of each line, from the model's signals around the window's own
 // slots: the row change as the model and the list make it (insertion, or removal of the oldest),
-// and the window following the newest line (TapeWindow::Follow, which scrolls the list to the
-// bottom). The list and the window connect first, so these slots run after theirs.
+// and the window's following of the newest line (TapeWindow::Follow, which only schedules the
+// scroll for the end of the turn of the event loop; the scroll and the tape window's repaint
+// then count among "other windows"). The list and the window connect first, so these slots run
+// after theirs.
 class TapeProbe {
 public:
     explicit TapeProbe(tabulo::ui::TapeModel* model) {
