@@ -52,7 +52,11 @@ std::string Symbol(const std::string& caption) {
 }
 
 std::string Register(std::int16_t n, std::string_view word) {
-    return "M" + std::to_string(n) + std::string(word);
+    // Appended piece by piece: g++ 12 warns falsely of an overlap in "M" + std::string.
+    std::string name(1, 'M');
+    name += std::to_string(n);
+    name += word;
+    return name;
 }
 
 }  // namespace

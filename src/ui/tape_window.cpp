@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/tape_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDrag>
@@ -22,7 +23,7 @@
 namespace tabulo::ui {
 namespace {
 
-QString Q(std::string_view text) {
+QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
@@ -49,16 +50,19 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     const TapeLine& line = tape_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole: {
-            const QString number = Q(line.number);
-            const QString tag = line.kind == TapeKind::Result ? Q(text::tape::Result) : Q(line.tag);
+            const QString number = FromText(line.number);
+            const QString tag =
+                line.kind == TapeKind::Result ? FromText(text::tape::Result) : FromText(line.tag);
             return number.isEmpty() ? tag : number + u' ' + tag;
         }
-        case Qt::AccessibleTextRole: return Q(SpokenLine(line));
-        case TextRole: return Q(LineText(line));
-        case NumberRole: return Q(CopiedNumber(line.number));
-        case ShownNumberRole: return Q(line.number);
+        case Qt::AccessibleTextRole: return FromText(SpokenLine(line));
+        case TextRole: return FromText(LineText(line));
+        case NumberRole: return FromText(CopiedNumber(line.number));
+        case ShownNumberRole: return FromText(line.number);
         case KindRole: return static_cast<int>(line.kind);
-        case TagRole: return line.kind == TapeKind::Result ? Q(text::tape::Result) : Q(line.tag);
+        case TagRole:
+            return line.kind == TapeKind::Result ? FromText(text::tape::Result)
+                                                 : FromText(line.tag);
         default: return {};
     }
 }
@@ -118,10 +122,10 @@ int TapeDelegate::MarkWidth(const QFontMetrics& metrics) {
     for (std::string_view mark :
          {text::tape::OverflowMark, text::tape::TooManyDigitsMark, text::tape::MalformedMark,
           text::tape::MemoriesCleared, text::tape::DroppedOn, text::tape::DivideByZeroMark}) {
-        width = std::max(width, metrics.horizontalAdvance(Q(mark)));
+        width = std::max(width, metrics.horizontalAdvance(FromText(mark)));
     }
-    return std::max(width,
-                    metrics.horizontalAdvance(QStringLiteral("M6") + Q(text::tape::DroppedOn)));
+    return std::max(
+        width, metrics.horizontalAdvance(QStringLiteral("M6") + FromText(text::tape::DroppedOn)));
 }
 
 int TapeDelegate::NumberWidth(const QFontMetrics& metrics) {
@@ -205,6 +209,19 @@ void TapeList::keyPressEvent(QKeyEvent* event) {
     QListView::keyPressEvent(event);
 }
 
+void TapeList::focusInEvent(QFocusEvent* event) {
+    QListView::focusInEvent(event);
+    // When the window comes to the front the list takes the focus after its current line did,
+    // and a screen reader then names only the list: tell it the line, once Qt has told it of
+    // the list.
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentIndex().row());
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
 void TapeList::startDrag(Qt::DropActions) {
     // The line under the pointer, the current one, whatever else is selected.
     DragLine(currentIndex());
@@ -240,14 +257,14 @@ TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
       model_(new TapeModel(tape, this)),
       list_(new TapeList(this)),
       dropped_(new QLabel(this)),
-      copy_all_(new QPushButton(Q(text::tape::CopyAll), this)),
-      clear_(new QPushButton(Q(text::tape::ClearTape), this)) {
+      copy_all_(new QPushButton(FromText(text::tape::CopyAll), this)),
+      clear_(new QPushButton(FromText(text::tape::ClearTape), this)) {
     setObjectName("TapeWindow");
-    setWindowTitle(Q(text::tape::Title));
+    setWindowTitle(FromText(text::tape::Title));
     setAttribute(Qt::WA_DeleteOnClose, false);
     list_->setObjectName("TapeList");
     list_->setModel(model_);
-    list_->setAccessibleName(Q(text::tape::ListName));
+    list_->setAccessibleName(FromText(text::tape::ListName));
     dropped_->setObjectName("TapeDropped");
     dropped_->setWordWrap(true);
     dropped_->hide();
@@ -370,7 +387,7 @@ void TapeWindow::ShowDropped() {
     dropped_->setVisible(dropped > 0);
     if (dropped > 0) {
         dropped_->setText(
-            Q(text::tape::Dropped)
+            FromText(text::tape::Dropped)
                 .arg(QLocale::c().toString(static_cast<qulonglong>(dropped)))
                 .arg(QLocale::c().toString(static_cast<qulonglong>(Tape::kCapacity))));
     }

@@ -113,7 +113,9 @@ TEST(DecimalOperators, AResultBeyondTheDoublesIsAnOverflow) {
     // the plus key reads it as infinity, and no text can show that.
     Session s;
     s.press("1+");
-    s.window.labels[0] = std::string(400, '9') + ".";
+    std::string display(400, '9');
+    display += '.';  // appended: g++ 12 warns falsely of the bounds of std::string(400, '9') + "."
+    s.window.labels[0] = display;
     s.state().EntryState = "NUMS";
     s.press("=");
     EXPECT_EQ(s.readout(), "0.");

@@ -192,7 +192,9 @@ private slots:
         QTRY_COMPARE(bar->value(), bar->maximum());
         bar->setValue(0);
         type("2+");
-        QTest::qWait(20);
+        // The window follows at the end of the turn of the event loop that wrote the lines.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
         type("3+");
