@@ -369,11 +369,11 @@ private:
     QLabel* label_;
 };
 
-// Times the tape window's share of each line, from the model's signals around the window's own
-// slots: the row change as the model and the list make it (insertion, or removal of the oldest),
-// and the window's following of the newest line (TapeWindow::Follow, which only schedules the
-// scroll for the end of the turn of the event loop; the scroll and the tape window's repaint
-// then count among "other windows"). The list and the window connect first, so these slots run
+// Times the tape window's share of the lines, from the model's signals around the window's own
+// slots. The rows follow the tape once a turn of the event loop, after the display's repaint (a
+// sync): the row changes as the model and the list make them (the oldest rows removed, the new
+// ones inserted), and the window's following of the newest line (TapeWindow::Follow, which
+// scrolls the list to the bottom). The list and the window connect first, so these slots run
 // after theirs.
 class TapeProbe {
 public:
@@ -389,7 +389,7 @@ public:
             QObject::connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, stamp),
             QObject::connect(model, &QAbstractItemModel::rowsInserted, changed),
             QObject::connect(model, &QAbstractItemModel::rowsRemoved, changed),
-            QObject::connect(model, &tabulo::ui::TapeModel::changed,
+            QObject::connect(model, &tabulo::ui::TapeModel::synced,
                              [this] {
                                  follow_ += Clock::now() - start_;
                                  ++lines_;
@@ -405,8 +405,8 @@ public:
     void Print(const char* name) const {
         const double changes = std::max(lines_, 1);
         std::printf(
-            "%-12s tape        %d row changes: model+list %.3f ms, scroll to newest %.3f ms "
-            "per change\n",
+            "%-12s tape        %d syncs: rows %.3f ms, scroll to newest %.3f ms "
+            "per sync\n",
             name, lines_, Ms(change_) / changes, Ms(follow_) / changes);
     }
 

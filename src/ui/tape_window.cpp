@@ -35,19 +35,41 @@ constexpr int kNumberChars = 20;
 
 }  // namespace
 
-TapeModel::TapeModel(Tape& tape, QObject* parent) : QAbstractListModel(parent), tape_(tape) {
+namespace {
+
+// Brings the rows up to the tape after the windows have shown the key that wrote the lines.
+const QEvent::Type kSync = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
+TapeModel::TapeModel(Tape& tape, QObject* parent)
+    : QAbstractListModel(parent),
+      tape_(tape),
+      shown_rows_(static_cast<int>(tape.size())),
+      shown_dropped_(tape.dropped()) {
     tape_.SetObserver(this);
 }
 
 TapeModel::~TapeModel() { tape_.SetObserver(nullptr); }
 
 int TapeModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(tape_.size());
+    return parent.isValid() ? 0 : shown_rows_;
+}
+
+const TapeLine* TapeModel::LineAt(int row) const {
+    // The rows count the tape's lines as they were at the last sync; a line dropped since has
+    // none until the next one removes its row.
+    if (row < 0 || row >= shown_rows_) return nullptr;
+    const std::size_t line = shown_dropped_ + static_cast<std::size_t>(row);
+    if (line < tape_.dropped()) return nullptr;
+    const std::size_t i = line - tape_.dropped();
+    return i < tape_.size() ? &tape_[i] : nullptr;
 }
 
 QVariant TapeModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
-    const TapeLine& line = tape_[static_cast<std::size_t>(index.row())];
+    const TapeLine* found = index.isValid() ? LineAt(index.row()) : nullptr;
+    if (found == nullptr) return {};
+    const TapeLine& line = *found;
     switch (role) {
         case Qt::DisplayRole: {
             const QString number = FromText(line.number);
@@ -99,21 +121,51 @@ QString TapeModel::TextOf(QModelIndexList rows) const {
 }
 
 void TapeModel::TapeChanging(Tape::Change change) {
-    const int rows = rowCount();
-    switch (change) {
-        case Tape::Change::Append: beginInsertRows({}, rows, rows); break;
-        case Tape::Change::DropOldest: beginRemoveRows({}, 0, 0); break;
-        case Tape::Change::Clear: beginResetModel(); break;
-    }
+    if (change == Tape::Change::Clear) beginResetModel();
 }
 
 void TapeModel::TapeChanged(Tape::Change change) {
-    switch (change) {
-        case Tape::Change::Append: endInsertRows(); break;
-        case Tape::Change::DropOldest: endRemoveRows(); break;
-        case Tape::Change::Clear: endResetModel(); break;
+    if (change == Tape::Change::Clear) {
+        shown_rows_ = static_cast<int>(tape_.size());
+        shown_dropped_ = tape_.dropped();
+        endResetModel();
+        emit synced();
+        return;
     }
-    emit changed(change);
+    // The lines a key writes reach the rows once the key's own repaint has been posted: after
+    // it, at the same low priority, so that the display shows the key first, and once for all
+    // the lines of a burst of keys.
+    if (sync_posted_) return;
+    sync_posted_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kSync), Qt::LowEventPriority);
+}
+
+bool TapeModel::event(QEvent* event) {
+    if (event->type() != kSync) return QAbstractListModel::event(event);
+    Sync();
+    return true;
+}
+
+void TapeModel::Sync() {
+    sync_posted_ = false;
+    emit aboutToSync();
+    const std::size_t gone = std::min(tape_.dropped() - std::min(tape_.dropped(), shown_dropped_),
+                                      static_cast<std::size_t>(shown_rows_));
+    if (gone > 0) {
+        beginRemoveRows({}, 0, static_cast<int>(gone) - 1);
+        shown_rows_ -= static_cast<int>(gone);
+        shown_dropped_ += gone;
+        endRemoveRows();
+    }
+    // Lines dropped before they were ever shown are passed over.
+    shown_dropped_ = std::max(shown_dropped_, tape_.dropped());
+    const int rows = static_cast<int>(tape_.size());
+    if (rows > shown_rows_) {
+        beginInsertRows({}, shown_rows_, rows - 1);
+        shown_rows_ = rows;
+        endInsertRows();
+    }
+    emit synced();
 }
 
 int TapeDelegate::MarkWidth(const QFontMetrics& metrics) {
@@ -290,13 +342,11 @@ TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
         if (!number.isEmpty() && paste_number) paste_number(number);
     });
     // The newest line stays in view, unless the user scrolled up to read older ones.
-    connect(model_, &QAbstractItemModel::rowsAboutToBeInserted, this, [this] {
-        // Asked before the first line of a turn of the event loop; the lines after it follow.
-        if (follow_pending_) return;
+    connect(model_, &TapeModel::aboutToSync, this, [this] {
         const QScrollBar* bar = list_->verticalScrollBar();
         at_bottom_ = bar->value() >= bar->maximum();
     });
-    connect(model_, &TapeModel::changed, this, &TapeWindow::Follow);
+    connect(model_, &TapeModel::synced, this, &TapeWindow::Follow);
 
     // Wide enough for a line whole in the list's font at any scale; as tall as a couple of
     // dozen lines.
@@ -368,18 +418,11 @@ void TapeWindow::CopyAll() {
     QGuiApplication::clipboard()->setText(model_->TextOf(rows));
 }
 
-void TapeWindow::Follow(Tape::Change change) {
-    if (change == Tape::Change::Clear) at_bottom_ = true;
-    // Once for all the lines of a turn of the event loop, after the key that wrote them: a
-    // scroll lays out the whole list, which is no work for each line of a burst of keys.
-    if (follow_pending_) return;
-    follow_pending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        follow_pending_ = false;
-        // The note first: it takes room from the list.
-        ShowDropped();
-        if (at_bottom_) list_->scrollToBottom();
-    });
+void TapeWindow::Follow() {
+    // The note first: it takes room from the list.
+    ShowDropped();
+    if (model_->rowCount() == 0) at_bottom_ = true;
+    if (at_bottom_) list_->scrollToBottom();
 }
 
 void TapeWindow::ShowDropped() {

@@ -47,12 +47,26 @@ public:
     void TapeChanging(Tape::Change change) override;
     void TapeChanged(Tape::Change change) override;
 
+    // Brings the rows up to the tape now, rather than once the events before it are done.
+    void Sync();
+
 signals:
-    // Once after each change, when the rows are in place.
-    void changed(tabulo::Tape::Change change);
+    // Before and after the rows follow the tape: once for the lines of a turn of the event
+    // loop, and at once when the tape is cleared.
+    void aboutToSync();
+    void synced();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
+    const TapeLine* LineAt(int row) const;
+
     Tape& tape_;
+    // The tape as the rows show it: how many lines, and how many had been dropped before them.
+    int shown_rows_;
+    std::size_t shown_dropped_;
+    bool sync_posted_ = false;
 };
 
 // Draws a line as a paper tape does: the number right-aligned in one column, its symbol or mark
@@ -114,7 +128,7 @@ public:
 
 private:
     void Place();
-    void Follow(Tape::Change change);
+    void Follow();
     void ShowDropped();
 
     TapeModel* model_;
@@ -123,7 +137,6 @@ private:
     QPushButton* copy_all_;
     QPushButton* clear_;
     bool at_bottom_ = true;
-    bool follow_pending_ = false;
 };
 
 }  // namespace tabulo::ui

@@ -79,7 +79,7 @@ private slots:
         QVERIFY(tape() != nullptr);
         QTRY_VERIFY(tape()->isVisible());
         // The tape written before the window existed is all there.
-        QCOMPARE(Rows(tape()), QStringList({"12 +", "12 *", "3 =", "15 *"}));
+        QTRY_COMPARE(Rows(tape()), QStringList({"12 +", "12 *", "3 =", "15 *"}));
         QCOMPARE(tape()->windowTitle(), QString("Tabulo ﾃｰﾌﾟ"));
         QVERIFY(tape()->windowFlags() & Qt::Tool);  // no taskbar entry of its own
         QVERIFY(tape()->minimumSize() != tape()->maximumSize());
@@ -118,7 +118,7 @@ private slots:
         type("+1=");
         key(Qt::Key_F3);
         QTRY_VERIFY(tape()->isVisible());
-        QCOMPARE(Rows(tape()), QStringList({"7 +", "7 *", "1 =", "8 *"}));
+        QTRY_COMPARE(Rows(tape()), QStringList({"7 +", "7 *", "1 =", "8 *"}));
     }
 
     void copiesSelectedLinesAllLinesAndClears() {
@@ -138,7 +138,7 @@ private slots:
         // Only the tape is cleared.
         QCOMPARE(readout(), QString("15."));
         type("+1=");
-        QCOMPARE(Rows(tape()), QStringList({"15 +", "1 =", "16 *"}));
+        QTRY_COMPARE(Rows(tape()), QStringList({"15 +", "1 =", "16 *"}));
     }
 
     void doubleClickAndEnterPasteALinesNumber() {
@@ -152,7 +152,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, first.center());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first.center());
         QCOMPARE(readout(), QString("12."));
-        QCOMPARE(Rows(tape()).last(), QString("12 貼付"));
+        QTRY_COMPARE(Rows(tape()).last(), QString("12 貼付"));
         list->setFocus();
         list->setCurrentIndex(tape()->model()->index(3));
         QTest::keyClick(list, Qt::Key_Return);
@@ -180,7 +180,7 @@ private slots:
         QTRY_COMPARE(closer.boxes.size(), std::size_t(1));
         QCOMPARE(closer.boxes[0].text, QString("数字異常です。"));
         QCOMPARE(readout(), QString("2."));
-        QCOMPARE(Rows(tape()).last(), QString("数字異常"));
+        QTRY_COMPARE(Rows(tape()).last(), QString("数字異常"));
     }
 
     void newestLineStaysInViewUnlessScrolledUp() {
@@ -209,17 +209,39 @@ private slots:
         for (std::size_t i = 0; i < Tape::kCapacity + 3; ++i) {
             lines.Write({TapeKind::Entry, "1.", "+"});
         }
-        QCOMPARE(tape()->model()->rowCount(), int(Tape::kCapacity));
+        QTRY_COMPARE(tape()->model()->rowCount(), int(Tape::kCapacity));
         QTRY_VERIFY(tape()->droppedNote()->isVisible());
         QVERIFY(tape()->droppedNote()->text().contains("3"));
         // The note takes room from the list, and the newest line is still in view after it.
         type("2+");
         TapeList* list = tape()->list();
+        QTRY_COMPARE(Rows(tape()).last(), QString("2 *"));
         const QModelIndex newest = tape()->model()->index(tape()->model()->rowCount() - 1);
-        QCOMPARE(newest.data(TapeModel::TextRole).toString(), QString("2 *"));
         QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(newest)));
         QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
         QTRY_VERIFY(!tape()->droppedNote()->isVisible());
+    }
+
+    void aBurstBeyondTheCapacityEndsWithTheNewestLines() {
+        type("1+");
+        key(Qt::Key_F3);
+        QTRY_VERIFY(tape() && tape()->isVisible());
+        QTRY_COMPARE(tape()->model()->rowCount(), 2);
+        // More lines in one turn of the event loop than the tape keeps: the rows follow once,
+        // and lines dropped before they were ever shown are passed over.
+        Tape& lines = w->calculator().tapeForView();
+        for (std::size_t i = 0; i < 2 * Tape::kCapacity + 7; ++i) {
+            lines.Write({TapeKind::Entry, std::to_string(i) + ".", "+"});
+        }
+        TapeModel* model = tape()->model();
+        QCOMPARE(model->rowCount(), 2);
+        // Until then a row whose line is gone shows nothing rather than another line.
+        QVERIFY(!model->index(0).data(TapeModel::TextRole).isValid());
+        QTRY_COMPARE(model->rowCount(), int(Tape::kCapacity));
+        QCOMPARE(model->index(0).data(TapeModel::TextRole).toString(),
+                 QString::number(Tape::kCapacity + 7) + " +");
+        QCOMPARE(model->index(model->rowCount() - 1).data(TapeModel::TextRole).toString(),
+                 QString::number(2 * Tape::kCapacity + 6) + " +");
     }
 
     void readsAsAListOfSpokenLines() {
@@ -246,7 +268,7 @@ private slots:
         key(Qt::Key_F3);
         QTRY_VERIFY(tape() && tape()->isVisible());
         TapeModel* model = tape()->model();
-        QCOMPARE(Rows(tape()).last(), QString("AC"));
+        QTRY_COMPARE(Rows(tape()).last(), QString("AC"));
         const std::unique_ptr<QMimeData> number(model->mimeData({model->index(3)}));
         QVERIFY(number != nullptr);
         QCOMPARE(number->text(), QString("15"));
