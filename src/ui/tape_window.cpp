@@ -27,6 +27,9 @@ QString FromText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// How long after its showing an activation of the tape window is still the compositor's doing.
+constexpr qint64 kLoanMs = 2000;
+
 // Room between the number and the mark, and at the two ends of a line, in average characters.
 constexpr int kGapChars = 1;
 // The widest number a line keeps whole: a display's 14 characters and a paste's 17, with room
@@ -361,6 +364,14 @@ TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
 
 void TapeWindow::Open(bool activate) {
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    StopBorrowing();
+    if (!activate && !isVisible()) {
+        // Where the compositor decides which window takes the focus (Wayland), it may give it
+        // to the new window all the same: that first activation is a loan (see Borrowed).
+        loan_pending_ = true;
+        shown_.start();
+        qApp->installEventFilter(this);
+    }
     if (!isVisible()) Place();
     show();
     if (activate) {
@@ -371,6 +382,57 @@ void TapeWindow::Open(bool activate) {
             list_->setCurrentIndex(model_->index(model_->rowCount() - 1));
         }
     }
+}
+
+void TapeWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        StopBorrowing();  // the focus went back, or elsewhere: the loan is over
+        return;
+    }
+    if (!loan_pending_) return;
+    loan_pending_ = false;
+    // The compositor activates a new window as it maps it; later, the user moved here.
+    if (shown_.elapsed() >= kLoanMs) {
+        StopBorrowing();
+        return;
+    }
+    borrowed_ = true;
+    // Compositors that let a client hand the focus on take it back at once.
+    parentWidget()->activateWindow();
+}
+
+bool TapeWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) return false;
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            StopBorrowing();  // the user moved here
+            return false;
+        case QEvent::ShortcutOverride:
+            // No key of the borrowed focus is a shortcut of this window: each is the
+            // calculator's, delivered as a key below.
+            if (!borrowed_) return false;
+            event->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            if (!borrowed_) return false;
+            // Typed while the focus is only lent to this window: it is the calculator's key.
+            if (QWidget* calculator = parentWidget()->focusWidget()) {
+                QCoreApplication::sendEvent(calculator, event);
+            }
+            return true;
+        default: return false;
+    }
+}
+
+void TapeWindow::StopBorrowing() {
+    loan_pending_ = false;
+    borrowed_ = false;
+    qApp->removeEventFilter(this);
 }
 
 void TapeWindow::Place() {

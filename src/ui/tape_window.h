@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -126,8 +127,13 @@ public:
     void CopySelected();
     void CopyAll();
 
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void Place();
+    void StopBorrowing();
     void Follow();
     void ShowDropped();
 
@@ -137,6 +143,12 @@ private:
     QPushButton* copy_all_;
     QPushButton* clear_;
     bool at_bottom_ = true;
+    // Opened by F3, the window must not take the calculator's keys. Where the compositor
+    // activates it all the same, the focus is borrowed: the keys typed go on to the calculator
+    // until the user moves here (a click), or the focus leaves.
+    bool loan_pending_ = false;
+    bool borrowed_ = false;
+    QElapsedTimer shown_;
 };
 
 }  // namespace tabulo::ui

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window on a headless Wayland compositor (sway), as a native Wayland client: typing,
-# the clipboard with other programs both ways and under each text type, a refused paste and its
+# the tape window opened and closed by F3 without taking the calculator's keys, the clipboard
+# with other programs both ways and under each text type, a refused paste and its
 # message, a drag from a memory to the display, every window size and the menu bar, help and
 # About. Skipped, with the reason, where sway or its input tools are missing; sway that does not
 # start or refuses the test pointer is a failure.
@@ -87,6 +88,23 @@ type_keys 'FF'
 expect_readout FF "typed FF in hexadecimal"
 type_keys 'd'
 wait_named 'Tabulo[D]' 1 || fail "d did not switch the title back to Tabulo[D]"
+ctrl a
+
+echo "the tape ($SECONDS s)"
+# F3 opens the tape window; sway gives a new window the focus (and puts it over the main
+# window), and the keys typed after F3 still reach the calculator, the copy key too. F3 again
+# closes it.
+wtype -k F3
+wait_named 'Tabulo ﾃｰﾌﾟ' 1 || fail "F3 opened no window titled 'Tabulo ﾃｰﾌﾟ'"
+type_keys '7*6='
+wl-copy --clear
+wtype -M ctrl -k Insert -m ctrl
+poll 5 pasted || true
+got=$(pasted || true)
+[ "$got" = 42 ] || fail "typed 7*6= and Ctrl+Insert after F3: copied '$got', expected 42"
+echo "  typed 7*6= and Ctrl+Insert after F3: $got"
+wtype -k F3
+wait_named 'Tabulo ﾃｰﾌﾟ' 0 || fail "F3 did not close the tape window"
 ctrl a
 
 echo "the clipboard ($SECONDS s)"
