@@ -44,6 +44,9 @@ report() { printf '  %-32s %-12s %s\n' "$1" "$2" "$([ "$2" = "$3" ] && echo ok |
 
 # Presses the button on window FROM at X Y and moves in steps to window TO at X Y, where it
 # stays with the button still down; prints the source's window count before the drag.
+# Sets drag_before to the dragging program's count of windows before the drag (its picture is a
+# window more while the drag runs). Not called in a command substitution, so that its failure
+# counts.
 drag_to() {  # FROM-WINDOW X Y TO-WINDOW X Y DRAGGING-PID
   local before i fx fy tx ty
   before=$(windows_of "$7" | wc -l)
@@ -58,7 +61,7 @@ drag_to() {  # FROM-WINDOW X Y TO-WINDOW X Y DRAGGING-PID
   wait_until 10 "a drag from window $1 to start" more_windows_than "$7" "$before" ||
     fail "no drag from window $1 at $2,$3"
   xdotool mousemove $((tx + 1)) "$ty" mousemove "$tx" "$ty"
-  echo "$before"
+  drag_before=$before
 }
 drag_over() { ! more_windows_than "$1" "$2"; }  # PID COUNT
 # Where a window's client area starts on the screen.
@@ -75,7 +78,8 @@ edit_wid=$peer_wid
 drag_into_edit() {  # FROM-WINDOW X Y WANT WHAT
   local drops before
   drops=$(reports_matching "$edit_log" '^drop ')
-  before=$(drag_to "$1" "$2" "$3" "$edit_wid" 100 30 "$pid")
+  drag_to "$1" "$2" "$3" "$edit_wid" 100 30 "$pid"
+  before=$drag_before
   wait_until 10 "the drag to enter the line edit" reported_since "$drops" '^enter ' || true
   xdotool mouseup 1
   wait_until 10 "the drag to end" drag_over "$pid" "$before" || fail "$5: the drag did not end"
@@ -147,7 +151,8 @@ drags_from_tape() {
   focus "$wid"
   expect_readout 0 "before the drag from the tape"
   press_tape "${result_at[@]}"
-  before=$(drag_to "$tape_wid" "${result_at[@]}" "$wid" "${readout_at[0]}" $((readout_at[1] + bar)) "$pid")
+  drag_to "$tape_wid" "${result_at[@]}" "$wid" "${readout_at[0]}" $((readout_at[1] + bar)) "$pid"
+  before=$drag_before
   xdotool mouseup 1
   wait_until 10 "the drag to end" drag_over "$pid" "$before" ||
     fail "the drag from the tape onto the display did not end"
@@ -199,7 +204,8 @@ expect_readout 0 "before Esc"
 drops=$(reports_matching "$edit_log" '^drop ')
 enters=$(reports_matching "$edit_log" '^enter ')
 leaves=$(reports_matching "$edit_log" '^leave$')
-before=$(drag_to "$wid" "${memory6[0]}" $((memory6[1] + bar)) "$edit_wid" 100 30 "$pid")
+drag_to "$wid" "${memory6[0]}" $((memory6[1] + bar)) "$edit_wid" 100 30 "$pid"
+before=$drag_before
 wait_until 10 "the drag to enter the line edit" entered_more_than "$enters" ||
   fail "Esc: the drag never reached the line edit"
 xdotool key Escape
@@ -229,7 +235,8 @@ refuse() {  # WHAT ARGS...
   log=$work/source.$RANDOM
   start_peer "$log" 700 500 "$@" || return
   local before
-  before=$(drag_to "$peer_wid" 150 30 "$wid" "${memory1[0]}" $((memory1[1] + bar)) "$peer_pid")
+  drag_to "$peer_wid" 150 30 "$wid" "${memory1[0]}" $((memory1[1] + bar)) "$peer_pid"
+  before=$drag_before
   xdotool mouseup 1
   wait_until 10 "$what: the drag to end" grep -q '^result ' "$log" ||
     fail "$what: the drag did not end"
@@ -263,7 +270,8 @@ else
   focus "$second_wid"
   xdotool type --delay 40 '99'
   xdotool key ctrl+v                     # into its memory 2
-  before=$(drag_to "$second_wid" 308 $((84 + bar)) "$wid" "${memory1[0]}" $((memory1[1] + bar)) "$second")
+  drag_to "$second_wid" 308 $((84 + bar)) "$wid" "${memory1[0]}" $((memory1[1] + bar)) "$second"
+  before=$drag_before
   xdotool mouseup 1
   wait_until 10 "the second calculator's drag to end" drag_over "$second" "$before" ||
     fail "the second calculator's drag did not end"
@@ -279,7 +287,8 @@ focus "$wid"
 xdotool key ctrl+a
 xdotool type --delay 40 '58'
 xdotool key ctrl+w ctrl+a                # into memory 3, AC
-before=$(drag_to "$wid" "${memory3[0]}" $((memory3[1] + bar)) "$wid" "${memory1[0]}" $((memory1[1] + bar)) "$pid")
+drag_to "$wid" "${memory3[0]}" $((memory3[1] + bar)) "$wid" "${memory1[0]}" $((memory1[1] + bar)) "$pid"
+before=$drag_before
 xdotool mouseup 1
 wait_until 10 "the drag to end" drag_over "$pid" "$before" || fail "the drag of memory 3 did not end"
 xdotool key u
