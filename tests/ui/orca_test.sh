@@ -208,6 +208,7 @@ said "Return on テープを表示" '(^| / )テープ\.?( / |$).*(^| / )結果 1
 [ -z "$tape" ] || wait_until 10 "the focus in the tape" has_focus "$tape" ||
   fail "テープを表示 left the focus off the tape window"
 said "Up in the tape" '(^| / )3 イコール\.?( / |$)' keys Up
+said "Alt+L, the tape's clear button" 'テープをクリアしました' keys alt+l
 # Back in the main window, F3 closes the tape, so the steps below meet the window alone.
 back_to_main() { focus "$wid"; settle; }
 said "back to the main window" '= push button' back_to_main
