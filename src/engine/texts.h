@@ -48,10 +48,21 @@ inline constexpr std::string_view ClearTape = "テープをクリア(&L)";
 inline constexpr std::string_view Dropped = "古い %1 行は消えました（最新の %2 行を保存）";
 inline constexpr std::string_view Opened = "テープを開きました";
 inline constexpr std::string_view Cleared = "テープをクリアしました";
-inline constexpr std::string_view Empty = "テープは空です";
 inline constexpr std::string_view ListName = "テープ";
+// The operator keys' symbols as a printing calculator writes them, by the keys' captions.
+inline constexpr std::string_view Times = "×";      // "X"
+inline constexpr std::string_view DividedBy = "÷";  // "/"
 inline constexpr std::string_view Result = "*";
+// What assistive technology says for the symbols and the clear keys' marks.
+inline constexpr std::string_view SpokenPlus = "足す";
+inline constexpr std::string_view SpokenMinus = "引く";
+inline constexpr std::string_view SpokenTimes = "掛ける";
+inline constexpr std::string_view SpokenDividedBy = "割る";
+inline constexpr std::string_view SpokenEquals = "イコール";
+inline constexpr std::string_view SpokenPercent = "パーセント";
 inline constexpr std::string_view SpokenResult = "結果";
+inline constexpr std::string_view SpokenAllClear = "すべてクリア";
+inline constexpr std::string_view SpokenClearEntry = "入力クリア";
 inline constexpr std::string_view AllClear = "AC";
 inline constexpr std::string_view ClearEntry = "C";
 inline constexpr std::string_view ToDec = "10進";
@@ -66,6 +77,11 @@ inline constexpr std::string_view DivideByZeroMark = "ゼロ除算";
 inline constexpr std::string_view TooManyDigitsMark = "桁数オーバー";
 inline constexpr std::string_view MalformedMark = "数字異常";
 }  // namespace tape
+
+// The display's tooltip after its description: its menu's keys, then the tape's.
+inline constexpr std::string_view ReadoutMenuHint = ": コピー・貼り付け・テープのメニュー";
+inline constexpr std::string_view ReadoutMenuLead = "右クリック、";
+inline constexpr std::string_view ReadoutTapeHint = ": テープ（計算の記録）を開く・閉じる";
 
 // The context menus of the number labels.
 inline constexpr std::string_view MenuCopy = "コピー(&C)";

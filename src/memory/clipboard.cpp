@@ -82,6 +82,12 @@ void MemoryBank::PasteText(std::string text) {
     window_.Announce(text::Pasted);
 }
 
+void MemoryBank::DropTextOnReadout(std::string text) {
+    const std::optional<std::string> number = CheckedPaste(std::move(text));
+    if (!number || *number == engine_.ReadoutText()) return;
+    engine_.ShowDroppedNumber(*number);
+}
+
 void MemoryBank::DropText(int n, std::string text) {
     const std::optional<std::string> number = CheckedPaste(std::move(text));
     if (!number) return;

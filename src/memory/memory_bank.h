@@ -47,7 +47,9 @@ public:
     // A text from elsewhere (the clipboard, the tape) into the display or register n, checked
     // as a paste is: a refusal shows the paste's message and changes nothing.
     void PasteText(std::string text);
+    // A drop of such a text goes on as a drop of a number label does.
     void DropText(int n, std::string text);
+    void DropTextOnReadout(std::string text);
     // A number label's number onto the clipboard.
     void CopyLabel(Label label);
 

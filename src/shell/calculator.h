@@ -63,17 +63,18 @@ public:
     // of its own.
     template <class Run>
     void RunStep(TapeStep step, std::int16_t index, Label source, Run&& run) {
-        const StepStart start = BeginStep();
+        const StepStart start = BeginStep(step);
         run();
         EndStep(step, start, index, source);
     }
 
-    // The tape of this run's steps, and what its window does with them.
+    // The tape of this run's steps, the view that watches it (nullptr for none; a view lets go
+    // before it goes), and what its window does with them.
     const Tape& tape() const { return tape_; }
-    Tape& tapeForView() { return tape_; }
+    void SetTapeObserver(Tape::Observer* observer) { tape_.SetObserver(observer); }
     void ClearTape();
     // A number from the tape put into the display as a paste of it, or dropped onto the display
-    // or a memory label: checked as a paste is, with its messages.
+    // or a memory label as a label's number is: checked as a paste is, with its messages.
     void PasteNumber(std::string_view number);
     void Number_DragDrop(Label target, std::string_view number);
     // A number label's number onto the clipboard, as the copy icon puts the display's.
@@ -108,7 +109,7 @@ private:
         bool typing = false;  // EntryState "NUMS"
         std::string mode;
     };
-    StepStart BeginStep();
+    StepStart BeginStep(TapeStep step);
     void EndStep(TapeStep step, const StepStart& start, std::int16_t index, Label source);
     void RunWindowKey(const WindowKey& key);
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/texts.h"
 #include "shell/calculator.h"
 
 namespace tabulo {
@@ -249,8 +250,6 @@ std::string KeyName(const Key& key) {
     return DownKeyName(key.code, key.shift);
 }
 
-std::span<const WindowKey> WindowKeys() { return kWindowKeys; }
-
 const WindowKey* WindowKeyOf(std::int16_t key_code, std::int16_t shift) {
     for (const WindowKey& key : kWindowKeys) {
         if (key.code == key_code && key.shift == shift) return &key;
@@ -268,8 +267,8 @@ std::string ReadoutHint() {
         if (!keys.empty()) keys += kHintOr;
         keys += KeyName(key);
     }
-    return DescriptionOf({Control::Readout}) + "\n右クリック、" + menu +
-           ": コピー・貼り付け・テープのメニュー\n" + tape + ": テープ（計算の記録）を開く・閉じる";
+    return DescriptionOf({Control::Readout}) + "\n" + std::string(text::ReadoutMenuLead) + menu +
+           std::string(text::ReadoutMenuHint) + "\n" + tape + std::string(text::ReadoutTapeHint);
 }
 
 std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) {

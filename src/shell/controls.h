@@ -154,7 +154,6 @@ struct WindowKey {
     // A focused comment box keeps it while comments are edited (its own context menu).
     bool box_keeps = false;
 };
-std::span<const WindowKey> WindowKeys();
 const WindowKey* WindowKeyOf(std::int16_t key_code, std::int16_t shift);
 // How a window key is written for the user: "F3", "Shift+F10", "Menu".
 std::string KeyName(const WindowKey& key);

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tabulo {
 
@@ -47,6 +48,14 @@ struct TapeLine {
 
 // The number of a line as the copy icon gives a display's: without its trailing point.
 std::string CopiedNumber(std::string_view number);
+// What stands after a line's number: its symbol or mark, "*" for a result.
+std::string_view ShownTag(const TapeLine& line);
+// The symbol of an operator key by its caption: "×" for "X", "÷" for "/", the others as they are.
+std::string OperatorSymbol(std::string_view caption);
+// A register's mark: "M3記憶".
+std::string RegisterMark(int n, std::string_view word);
+// Every symbol and mark the tape writes, for a column as wide as the widest.
+std::vector<std::string> EveryTag();
 // A line as plain text: the number as the copy icon gives it, then its symbol or word, "*" for a
 // result ("12 +", "15 *", "AC", "FF 16進").
 std::string LineText(const TapeLine& line);
@@ -66,6 +75,12 @@ public:
         virtual void TapeChanging(Change change) = 0;
         virtual void TapeChanged(Change change) = 0;
     };
+
+    Tape() = default;
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
+    // A view that watches the tape lets go of it first.
+    ~Tape();
 
     void Write(TapeLine line);
     // Forgets every line, and that any were dropped.

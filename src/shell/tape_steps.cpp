@@ -4,7 +4,10 @@
 //
 //   step            lines
 //   Operator        the display's number with the key's symbol (after an operator key, the one
-//                   it replaces is left as written); then the result shown, or each message
+//                   it replaces is left as written); then the result shown when the key
+//                   evaluated (the first key after a radix switch or a paste only takes the
+//                   number), or each message. A minus taken as the sign of the next number
+//                   writes nothing: the sign shows in that number.
 //   Percent         decimal mode: the number with "%"; then the percentage shown, or the message
 //   Cancel          "AC"
 //   CancelEntry     "C", when a number was being typed (C does nothing otherwise)
@@ -12,7 +15,8 @@
 //                   the radix changed
 //   Store           the number stored with "M<n>記憶"
 //   Recall          the number recalled with "M<n>呼出"
-//   DropOnMemory    each message; or the number brought with "M<n>ﾄﾞﾛｯﾌﾟ"
+//   DropOnMemory    each message; or the number brought with "M<n>ﾄﾞﾛｯﾌﾟ", unless the register
+//                   was dropped onto itself
 //   DropOnReadout   each message; or the number brought with "ﾄﾞﾛｯﾌﾟ", when the display changed
 //   Paste           each message; or the number brought with "貼付"
 //   ClearMemories   "メモリクリア"
@@ -44,27 +48,12 @@ std::string_view ShortForm(std::string_view message) {
     return message;
 }
 
-// The symbol a printing calculator writes for an operator key's caption.
-std::string Symbol(const std::string& caption) {
-    if (caption == "X") return "×";
-    if (caption == "/") return "÷";
-    return caption;
-}
-
-std::string Register(std::int16_t n, std::string_view word) {
-    // Appended piece by piece: g++ 12 warns falsely of an overlap in "M" + std::string.
-    std::string name(1, 'M');
-    name += std::to_string(n);
-    name += word;
-    return name;
-}
-
 }  // namespace
 
-Calculator::StepStart Calculator::BeginStep() {
+Calculator::StepStart Calculator::BeginStep(TapeStep step) {
     StepStart start;
     start.outermost = step_depth_++ == 0;
-    if (!start.outermost) return start;
+    if (!start.outermost || step == TapeStep::None) return start;
     window_.Forget();
     start.readout = engine.ReadoutText();
     start.typing = engine.state().EntryState.Is(tag::NUMS);
@@ -72,7 +61,7 @@ Calculator::StepStart Calculator::BeginStep() {
     return start;
 }
 
-void Calculator::EndStep(TapeStep step, const StepStart& start, std::int16_t index, Label) {
+void Calculator::EndStep(TapeStep step, const StepStart& start, std::int16_t index, Label source) {
     --step_depth_;
     if (!start.outermost || step == TapeStep::None) return;
     const WatchedWindow::Notes& notes = window_.notes();
@@ -88,9 +77,11 @@ void Calculator::EndStep(TapeStep step, const StepStart& start, std::int16_t ind
         case TapeStep::Operator:
         case TapeStep::Percent: {
             if (step == TapeStep::Percent && start.mode != tag::DEC) return;
-            const std::string symbol = step == TapeStep::Percent
-                                           ? std::string(tag::Percent)
-                                           : Symbol(window_.KeyCaption(KeyArray::Operator, index));
+            if (engine.state().EntryState.Is(tag::NEG)) return;
+            const std::string symbol =
+                step == TapeStep::Percent
+                    ? std::string(tag::Percent)
+                    : OperatorSymbol(window_.KeyCaption(KeyArray::Operator, index));
             tape_.Write({TapeKind::Entry, start.readout, symbol});
             if (!messages() && notes.readout) tape_.Write({TapeKind::Result, *notes.readout, {}});
             return;
@@ -107,14 +98,16 @@ void Calculator::EndStep(TapeStep step, const StepStart& start, std::int16_t ind
             }
             return;
         case TapeStep::Store:
-            mark(window_.LabelText(MemoryLabel(index)), Register(index, text::tape::Stored));
+            mark(window_.LabelText(MemoryLabel(index)), RegisterMark(index, text::tape::Stored));
             return;
         case TapeStep::Recall:
-            mark(engine.ReadoutText(), Register(index, text::tape::Recalled));
+            mark(engine.ReadoutText(), RegisterMark(index, text::tape::Recalled));
             return;
         case TapeStep::DropOnMemory:
-            if (!messages())
-                mark(window_.LabelText(MemoryLabel(index)), Register(index, text::tape::DroppedOn));
+            if (!messages() && source != MemoryLabel(index)) {
+                mark(window_.LabelText(MemoryLabel(index)),
+                     RegisterMark(index, text::tape::DroppedOn));
+            }
             return;
         case TapeStep::DropOnReadout:
             if (!messages() && notes.readout)
@@ -140,12 +133,15 @@ void Calculator::PasteNumber(std::string_view number) {
 
 void Calculator::Number_DragDrop(Label target, std::string_view number) {
     if (target == Label::Readout) {
-        RunStep(TapeStep::DropOnReadout, 0, target, [&] { memory.PasteText(std::string(number)); });
+        RunStep(TapeStep::DropOnReadout, 0, target,
+                [&] { memory.DropTextOnReadout(std::string(number)); });
         SayReadout();
         return;
     }
     const auto n = static_cast<std::int16_t>(target);
-    RunStep(TapeStep::DropOnMemory, n, target, [&] { memory.DropText(n, std::string(number)); });
+    // No label is the source: the display stands for the tape, which is never the target.
+    RunStep(TapeStep::DropOnMemory, n, Label::Readout,
+            [&] { memory.DropText(n, std::string(number)); });
 }
 
 void Calculator::CopyNumber(Label label) { memory.CopyLabel(label); }

@@ -15,6 +15,7 @@
 #include "ui/layout.h"
 #include "ui/menu_accessible.h"
 #include "ui/pictures.h"
+#include "ui/tape_window.h"
 #include "ui/window_states.h"
 
 namespace tabulo::ui {
@@ -78,7 +79,11 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     setGeometry(QRect(origin, size()));
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The tape window shows the calculator's tape, and goes before it.
+    calc_.SetTapeObserver(nullptr);
+    delete ops_.tapeWindow();
+}
 
 namespace {
 

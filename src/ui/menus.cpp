@@ -54,10 +54,6 @@ void MainWindow::BuildMenus() {
     AnswerKanaAccessKeys(menuBar());
 }
 
-}  // namespace tabulo::ui
-
-namespace tabulo::ui {
-
 void MainWindow::ShowNumberMenu(Label which, std::optional<QPoint> at) {
     NumberLabel* label = c_.label(which);
     // Opened from the keyboard: below the label's left end, as a menu key opens any menu.

@@ -310,7 +310,8 @@ void QtWindowOps::ShowTape(bool activate) {
     if (tape_ == nullptr) {
         // Made at its first opening, so that start-up does not pay for it.
         Calculator& calc = window_.calculator();
-        tape_ = new TapeWindow(&window_, calc.tapeForView());
+        tape_ = new TapeWindow(&window_, calc.tape());
+        calc.SetTapeObserver(tape_->model());
         tape_->paste_number = [&calc](const QString& number) { calc.PasteNumber(S(number)); };
         tape_->clear_tape = [&calc] { calc.ClearTape(); };
     }

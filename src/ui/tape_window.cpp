@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDrag>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -28,7 +29,7 @@ QString FromText(std::string_view text) {
 }
 
 // How long after its showing an activation of the tape window is still the compositor's doing.
-constexpr qint64 kLoanMs = 2000;
+constexpr qint64 kLoanMs = 1000;
 
 // Room between the number and the mark, and at the two ends of a line, in average characters.
 constexpr int kGapChars = 1;
@@ -36,35 +37,30 @@ constexpr int kGapChars = 1;
 // to spare for a number typed onto a long recalled one.
 constexpr int kNumberChars = 20;
 
-}  // namespace
-
-namespace {
-
 // Brings the rows up to the tape after the windows have shown the key that wrote the lines.
 const QEvent::Type kSync = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 }  // namespace
 
-TapeModel::TapeModel(Tape& tape, QObject* parent)
+TapeModel::TapeModel(const Tape& tape, QObject* parent)
     : QAbstractListModel(parent),
       tape_(tape),
       shown_rows_(static_cast<int>(tape.size())),
-      shown_dropped_(tape.dropped()) {
-    tape_.SetObserver(this);
-}
-
-TapeModel::~TapeModel() { tape_.SetObserver(nullptr); }
+      shown_dropped_(tape.dropped()) {}
 
 int TapeModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : shown_rows_;
 }
 
 const TapeLine* TapeModel::LineAt(int row) const {
-    // The rows count the tape's lines as they were at the last sync; a line dropped since has
-    // none until the next one removes its row.
+    // The rows show the tape's lines as they were at the last sync: a shown line that the tape
+    // dropped since is kept here until the sync removes its row.
     if (row < 0 || row >= shown_rows_) return nullptr;
     const std::size_t line = shown_dropped_ + static_cast<std::size_t>(row);
-    if (line < tape_.dropped()) return nullptr;
+    if (line < tape_.dropped()) {
+        const std::size_t kept = static_cast<std::size_t>(row);
+        return kept < departed_.size() ? &departed_[kept] : nullptr;
+    }
     const std::size_t i = line - tape_.dropped();
     return i < tape_.size() ? &tape_[i] : nullptr;
 }
@@ -76,8 +72,7 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole: {
             const QString number = FromText(line.number);
-            const QString tag =
-                line.kind == TapeKind::Result ? FromText(text::tape::Result) : FromText(line.tag);
+            const QString tag = FromText(ShownTag(line));
             return number.isEmpty() ? tag : number + u' ' + tag;
         }
         case Qt::AccessibleTextRole: return FromText(SpokenLine(line));
@@ -85,9 +80,7 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
         case NumberRole: return FromText(CopiedNumber(line.number));
         case ShownNumberRole: return FromText(line.number);
         case KindRole: return static_cast<int>(line.kind);
-        case TagRole:
-            return line.kind == TapeKind::Result ? FromText(text::tape::Result)
-                                                 : FromText(line.tag);
+        case TagRole: return FromText(ShownTag(line));
         default: return {};
     }
 }
@@ -124,13 +117,24 @@ QString TapeModel::TextOf(QModelIndexList rows) const {
 }
 
 void TapeModel::TapeChanging(Tape::Change change) {
-    if (change == Tape::Change::Clear) beginResetModel();
+    if (change == Tape::Change::Clear) {
+        beginResetModel();
+        return;
+    }
+    if (change != Tape::Change::DropOldest) return;
+    // The oldest line goes; while a row still shows it, it is kept for that row. The tape drops
+    // its lines in order, so the kept ones are the first rows, one after another.
+    const std::size_t line = tape_.dropped();
+    if (line >= shown_dropped_ && line < shown_dropped_ + static_cast<std::size_t>(shown_rows_)) {
+        departed_.push_back(tape_[0]);
+    }
 }
 
 void TapeModel::TapeChanged(Tape::Change change) {
     if (change == Tape::Change::Clear) {
         shown_rows_ = static_cast<int>(tape_.size());
         shown_dropped_ = tape_.dropped();
+        departed_.clear();
         endResetModel();
         emit synced();
         return;
@@ -158,6 +162,7 @@ void TapeModel::Sync() {
         beginRemoveRows({}, 0, static_cast<int>(gone) - 1);
         shown_rows_ -= static_cast<int>(gone);
         shown_dropped_ += gone;
+        departed_.clear();
         endRemoveRows();
     }
     // Lines dropped before they were ever shown are passed over.
@@ -171,16 +176,19 @@ void TapeModel::Sync() {
     emit synced();
 }
 
-int TapeDelegate::MarkWidth(const QFontMetrics& metrics) {
-    // The widest mark the tape writes, so that the numbers line up whatever follows them.
+int TapeDelegate::MarkWidth(const QFont& font) {
+    // The widest symbol or mark the tape writes, so that the numbers line up whatever follows
+    // them; worked out once for each font.
+    static QHash<QString, int> widths;
+    const QString key = font.key();
+    if (const auto found = widths.constFind(key); found != widths.cend()) return *found;
+    const QFontMetrics metrics(font);
     int width = 0;
-    for (std::string_view mark :
-         {text::tape::OverflowMark, text::tape::TooManyDigitsMark, text::tape::MalformedMark,
-          text::tape::MemoriesCleared, text::tape::DroppedOn, text::tape::DivideByZeroMark}) {
-        width = std::max(width, metrics.horizontalAdvance(FromText(mark)));
+    for (const std::string& tag : EveryTag()) {
+        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(tag)));
     }
-    return std::max(
-        width, metrics.horizontalAdvance(QStringLiteral("M6") + FromText(text::tape::DroppedOn)));
+    widths.insert(key, width);
+    return width;
 }
 
 int TapeDelegate::NumberWidth(const QFontMetrics& metrics) {
@@ -192,7 +200,7 @@ QSize TapeDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelInd
     bold.setBold(true);
     const QFontMetrics metrics(bold);
     const int gap = metrics.averageCharWidth() * kGapChars;
-    return {gap + NumberWidth(metrics) + gap + MarkWidth(metrics) + gap,
+    return {gap + NumberWidth(metrics) + gap + MarkWidth(bold) + gap,
             metrics.height() + metrics.height() / 3};
 }
 
@@ -216,7 +224,7 @@ void TapeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     bold.setBold(true);
     const QFontMetrics columns(bold);
     const int gap = columns.averageCharWidth() * kGapChars;
-    const int mark_width = MarkWidth(columns);
+    const int mark_width = MarkWidth(bold);
     const QRect area = option.rect;
     const QRect mark_rect(area.right() - gap - mark_width + 1, area.top(), mark_width,
                           area.height());
@@ -306,7 +314,7 @@ void TapeList::DragLine(const QModelIndex& index) {
     drag->exec(Qt::CopyAction);
 }
 
-TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
+TapeWindow::TapeWindow(QWidget* main_window, const Tape& tape)
     : QWidget(main_window, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                                Qt::WindowMinMaxButtonsHint),
       model_(new TapeModel(tape, this)),
@@ -365,9 +373,10 @@ TapeWindow::TapeWindow(QWidget* main_window, Tape& tape)
 void TapeWindow::Open(bool activate) {
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     StopBorrowing();
-    if (!activate && !isVisible()) {
+    // An X11 window manager leaves the focus where it is for a window shown so.
+    if (!activate && !isVisible() && QGuiApplication::platformName() != QLatin1String("xcb")) {
         // Where the compositor decides which window takes the focus (Wayland), it may give it
-        // to the new window all the same: that first activation is a loan (see Borrowed).
+        // to the new window all the same: that first activation is a loan (see changeEvent).
         loan_pending_ = true;
         shown_.start();
         qApp->installEventFilter(this);
@@ -421,8 +430,9 @@ bool TapeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::InputMethod:
             if (!borrowed_) return false;
             // Typed while the focus is only lent to this window: it is the calculator's key.
-            if (QWidget* calculator = parentWidget()->focusWidget()) {
-                QCoreApplication::sendEvent(calculator, event);
+            if (QWidget* main = parentWidget()) {
+                QWidget* calculator = main->focusWidget();
+                QCoreApplication::sendEvent(calculator != nullptr ? calculator : main, event);
             }
             return true;
         default: return false;

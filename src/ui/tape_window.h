@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 #include <QWidget>
+#include <deque>
 #include <functional>
 
 #include "shell/tape.h"
@@ -32,8 +33,8 @@ public:
         ShownNumberRole,          // its number as the display showed it ("12.")
     };
 
-    explicit TapeModel(Tape& tape, QObject* parent = nullptr);
-    ~TapeModel() override;
+    // The tape's observer is to be this model for as long as it exists.
+    explicit TapeModel(const Tape& tape, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -48,9 +49,6 @@ public:
     void TapeChanging(Tape::Change change) override;
     void TapeChanged(Tape::Change change) override;
 
-    // Brings the rows up to the tape now, rather than once the events before it are done.
-    void Sync();
-
 signals:
     // Before and after the rows follow the tape: once for the lines of a turn of the event
     // loop, and at once when the tape is cleared.
@@ -62,8 +60,11 @@ protected:
 
 private:
     const TapeLine* LineAt(int row) const;
+    void Sync();
 
-    Tape& tape_;
+    const Tape& tape_;
+    // Lines the tape dropped while rows still show them, the first rows' in order.
+    std::deque<TapeLine> departed_;
     // The tape as the rows show it: how many lines, and how many had been dropped before them.
     int shown_rows_;
     std::size_t shown_dropped_;
@@ -79,7 +80,7 @@ public:
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // The width of the mark column and of the number column in a font.
-    static int MarkWidth(const QFontMetrics& metrics);
+    static int MarkWidth(const QFont& font);
     static int NumberWidth(const QFontMetrics& metrics);
 };
 
@@ -106,8 +107,9 @@ protected:
 class TapeWindow : public QWidget {
     Q_OBJECT
 public:
-    // `main_window` owns it; `tape` is the shell's, which outlives it.
-    TapeWindow(QWidget* main_window, Tape& tape);
+    // `main_window` owns it; `tape` is the shell's, which the main window keeps until it has
+    // deleted this window.
+    TapeWindow(QWidget* main_window, const Tape& tape);
 
     TapeList* list() const { return list_; }
     TapeModel* model() const { return model_; }

@@ -23,10 +23,11 @@ void RunRandomSession(std::mt19937& random, std::size_t count) {
     while (!input.empty() && actions < count) {
         const std::size_t used_before = bytes.size() - input.size();
         const std::size_t written_before = LinesWritten(s);
+        const std::string readout_before = s.readout();
         ASSERT_NO_THROW(RunNextAction(s, input));
         ++actions;
         std::string broken = BrokenInvariant(s);
-        if (broken.empty()) broken = BrokenTape(s, written_before);
+        if (broken.empty()) broken = BrokenTape(s, written_before, readout_before);
         if (!broken.empty()) {
             std::string trail;
             const std::size_t end = bytes.size() - input.size();

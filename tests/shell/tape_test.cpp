@@ -66,6 +66,11 @@ TEST(Tape, WritesEveryStepAsTheDisplayShowedIt) {
         {"paste refused: too long", "123456789012345678", "<Shift+Insert>", {"桁数オーバー"}},
         {"paste refused: no number", "abc", "<Shift+Insert>", {"数字異常"}},
         {"hexadecimal paste", "ff", "h<Shift+Insert>", {"0 16進", "数字異常"}},
+        // The minus taken as the sign of the next number writes nothing: the sign shows there.
+        {"a minus as the sign",
+         "3",
+         "5*<Shift+Insert>-2=",
+         {"5 ×", "5 *", "3 貼付", "-2 =", "-6 *"}},
         {"keys that are no step", nullptr, "1.5<BS><F1><F2><F2><Ctrl+B><Ctrl+B><Ctrl+Insert>", {}},
     };
     for (const TapeCase& c : cases) {
@@ -106,6 +111,36 @@ TEST(Tape, DropsAndTapeNumbersAreCheckedAsPastes) {
     EXPECT_EQ(s.state().MemoryValue[4], 31);
     ASSERT_FALSE(s.window.messages.empty());
     EXPECT_EQ(s.window.messages.back().text, "数字異常です。");
+}
+
+TEST(Tape, ATapeNumberDroppedOnTheDisplayIsTheOperandAsALabelsIs) {
+    Session s;
+    s.type("5+");
+    s.calc.Number_DragDrop(Label::Readout, "3");
+    s.type("=");
+    EXPECT_EQ(s.readout(), "8.");
+    // A register dropped onto itself changes nothing and writes nothing.
+    RunEvent(s.calc, {Control::Memory, 1}, Event::DragDrop, Label::Memory1);
+    EXPECT_EQ(Lines(s.calc.tape()),
+              (std::vector<std::string>{"5 +", "5 *", "3 ﾄﾞﾛｯﾌﾟ", "3 =", "8 *"}));
+}
+
+TEST(Tape, WindowKeysOpenTheTapeAndTheDisplaysMenuInBothEditingStates) {
+    Session s;
+    s.type("<F3><Menu><Shift+F10>");
+    EXPECT_EQ(s.window.tape_toggles, 1);
+    EXPECT_EQ(s.window.number_menus, (std::vector<Label>{Label::Readout, Label::Readout}));
+    s.type("<F2>");  // comments are edited: the keys still work, but a comment box keeps the
+                     // menu keys for its own menu
+    ASSERT_EQ(s.calc.memoryBank().CommentState(), "0N");
+    EXPECT_TRUE(s.calc.CommandKey(kKeyF3, 0, true));
+    EXPECT_FALSE(s.calc.CommandKey(kKeyMenu, 0, true));
+    EXPECT_FALSE(s.calc.CommandKey(kKeyF10, kShiftKey, true));
+    EXPECT_TRUE(s.calc.CommandKey(kKeyMenu, 0, false));
+    EXPECT_FALSE(s.calc.CommandKey(kKeyF10, 0, false));  // F10 alone is the menu bar's
+    EXPECT_EQ(s.window.tape_toggles, 2);
+    EXPECT_EQ(s.window.number_menus.size(), 3u);
+    EXPECT_TRUE(s.calc.tape().empty());
 }
 
 TEST(Tape, ClearingForgetsTheLinesOnly) {

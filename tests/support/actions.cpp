@@ -114,15 +114,19 @@ std::size_t LinesWritten(const Session& s) {
     return s.calc.tape().size() + s.calc.tape().dropped();
 }
 
-std::string BrokenTape(const Session& s, std::size_t written_before) {
+std::string BrokenTape(const Session& s, std::size_t written_before,
+                       const std::string& readout_before) {
     const Tape& tape = s.calc.tape();
     if (tape.size() > Tape::kCapacity) return "the tape holds " + std::to_string(tape.size());
     const std::size_t written = LinesWritten(s) - written_before;
     if (written > tape.size()) return "the step's lines were dropped at once";
     for (std::size_t i = tape.size() - written; i < tape.size(); ++i) {
-        if (tape[i].kind == TapeKind::Result && tape[i].number != s.readout()) {
-            return "result line \"" + tape[i].number + "\" beside the display \"" + s.readout() +
-                   "\"";
+        const TapeLine& line = tape[i];
+        // A result is what the step left in the display; a number an operator key took is what
+        // the display showed before it.
+        const std::string& shown = line.kind == TapeKind::Result ? s.readout() : readout_before;
+        if (line.kind != TapeKind::Mark && line.number != shown) {
+            return "tape line \"" + LineText(line) + "\" beside the display \"" + shown + "\"";
         }
     }
     return {};

@@ -21,9 +21,11 @@ std::string BrokenInvariant(const Session& s);
 
 // How many lines the tape was ever given (those it holds and those it dropped).
 std::size_t LinesWritten(const Session& s);
-// Empty while the tape agrees with the display: every result line that the last action wrote
-// (since the tape had been given `written_before` lines) is the display's text, and the tape
-// holds no more than its capacity; otherwise what broke.
-std::string BrokenTape(const Session& s, std::size_t written_before);
+// Empty while the tape agrees with the display: of the lines the last action wrote (since the
+// tape had been given `written_before` lines), every result is the display's text and every
+// number taken by an operator key is the display's text before the action (`readout_before`),
+// and the tape holds no more than its capacity; otherwise what broke.
+std::string BrokenTape(const Session& s, std::size_t written_before,
+                       const std::string& readout_before);
 
 }  // namespace tabulo

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/session.h"
 #include "ui/main_window.h"
 #include "ui/tape_window.h"
 #include "window_fixture.h"
@@ -59,6 +60,13 @@ class TapeWindowTest : public QObject, public WindowFixture {
         QTest::keyClick(w->focusWidget(), key, modifiers);
     }
     TapeWindow* tape() { return w->ops().tapeWindow(); }
+    // Types KEYS `times` times through the calculator's keyboard handlers, all within one turn
+    // of the event loop, as a burst of keys that no repaint comes between.
+    void TypeAtOnce(const std::string& keys, std::size_t times) {
+        std::string all;
+        for (std::size_t i = 0; i < times; ++i) all += keys;
+        Type(w->calculator(), all);
+    }
 
 private slots:
     void init() {
@@ -191,10 +199,10 @@ private slots:
         QTRY_VERIFY(bar->maximum() > 0);
         QTRY_COMPARE(bar->value(), bar->maximum());
         bar->setValue(0);
+        const int rows = tape()->model()->rowCount();
         type("2+");
-        // The window follows at the end of the turn of the event loop that wrote the lines.
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        // Once the rows have followed the tape, the list is where the user left it.
+        QTRY_COMPARE(tape()->model()->rowCount(), rows + 2);
         QCOMPARE(bar->value(), 0);
         bar->setValue(bar->maximum());
         type("3+");
@@ -205,17 +213,16 @@ private slots:
         key(Qt::Key_F3);
         QTRY_VERIFY(tape() && tape()->isVisible());
         QVERIFY(!tape()->droppedNote()->isVisible());
-        Tape& lines = w->calculator().tapeForView();
-        for (std::size_t i = 0; i < Tape::kCapacity + 3; ++i) {
-            lines.Write({TapeKind::Entry, "1.", "+"});
-        }
+        // Each "1+" writes two lines: the number taken and the running result.
+        TypeAtOnce("1+", Tape::kCapacity / 2 + 2);
         QTRY_COMPARE(tape()->model()->rowCount(), int(Tape::kCapacity));
         QTRY_VERIFY(tape()->droppedNote()->isVisible());
-        QVERIFY(tape()->droppedNote()->text().contains("3"));
+        QVERIFY(tape()->droppedNote()->text().contains("4"));
         // The note takes room from the list, and the newest line is still in view after it.
         type("2+");
         TapeList* list = tape()->list();
-        QTRY_COMPARE(Rows(tape()).last(), QString("2 *"));
+        const QString newest_line = QString::fromStdString(LineText(w->calculator().tape().back()));
+        QTRY_COMPARE(Rows(tape()).last(), newest_line);
         const QModelIndex newest = tape()->model()->index(tape()->model()->rowCount() - 1);
         QTRY_VERIFY(list->viewport()->rect().contains(list->visualRect(newest)));
         QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
@@ -229,19 +236,28 @@ private slots:
         QTRY_COMPARE(tape()->model()->rowCount(), 2);
         // More lines in one turn of the event loop than the tape keeps: the rows follow once,
         // and lines dropped before they were ever shown are passed over.
-        Tape& lines = w->calculator().tapeForView();
-        for (std::size_t i = 0; i < 2 * Tape::kCapacity + 7; ++i) {
-            lines.Write({TapeKind::Entry, std::to_string(i) + ".", "+"});
-        }
+        TypeAtOnce("2+", Tape::kCapacity + 4);
         TapeModel* model = tape()->model();
+        const Tape& lines = w->calculator().tape();
+        QCOMPARE(lines.dropped(), Tape::kCapacity + 10);
+        // Until then the rows show the lines as they were, those the tape dropped too.
         QCOMPARE(model->rowCount(), 2);
-        // Until then a row whose line is gone shows nothing rather than another line.
-        QVERIFY(!model->index(0).data(TapeModel::TextRole).isValid());
+        QCOMPARE(model->index(0).data(TapeModel::TextRole).toString(), QString("1 +"));
+        QCOMPARE(model->index(1).data(TapeModel::TextRole).toString(), QString("1 *"));
         QTRY_COMPARE(model->rowCount(), int(Tape::kCapacity));
         QCOMPARE(model->index(0).data(TapeModel::TextRole).toString(),
-                 QString::number(Tape::kCapacity + 7) + " +");
+                 QString::fromStdString(LineText(lines[0])));
         QCOMPARE(model->index(model->rowCount() - 1).data(TapeModel::TextRole).toString(),
-                 QString::number(2 * Tape::kCapacity + 6) + " +");
+                 QString::fromStdString(LineText(lines.back())));
+        QCOMPARE(model->index(model->rowCount() - 1).data(TapeModel::TextRole).toString(),
+                 QString::number(2 * (Tape::kCapacity + 4) + 1) + " *");
+        // Cleared while the rows have yet to follow some dropped and new lines: they follow the
+        // empty tape, and then the lines after it.
+        TypeAtOnce("5+", 3);
+        QTest::mouseClick(tape()->clearButton(), Qt::LeftButton);
+        QCOMPARE(model->rowCount(), 0);
+        Type(w->calculator(), "<Ctrl+A>");
+        QTRY_COMPARE(Rows(tape()), QStringList({"AC"}));
     }
 
     void readsAsAListOfSpokenLines() {
