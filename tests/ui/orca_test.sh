@@ -212,6 +212,11 @@ said "Alt+L, the tape's clear button" 'テープをクリアしました' keys a
 # Back in the main window, F3 closes the tape, so the steps below meet the window alone.
 back_to_main() { focus "$wid"; settle; }
 said "back to the main window" '= push button' back_to_main
+# The tape, open behind, takes the new lines without a word: the display is said as ever.
+said "+1= with the tape open" '(^| / )16\.( / |$)' keys plus 1 equal
+if said_from "$mark" | grep -qE '結果|足す'; then
+  fail "the tape's new lines were said: $(said_from "$mark" | tr '\n' ' ')"
+fi
 tape_closed() { [ -z "$tape" ] || ! windows_of "$pid" | grep -qx "$tape"; }
 close_tape() {
   keys F3
