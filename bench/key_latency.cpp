@@ -50,7 +50,6 @@
 // Memory figures are VmRSS from /proc/self/status after malloc_trim(0), so that heap freed
 // earlier and not yet given back does not hide or inflate the growth; the untrimmed figure
 // follows in brackets.
-#include <langinfo.h>
 #include <malloc.h>
 
 #include <QAccessible>
@@ -65,10 +64,8 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -79,13 +76,11 @@
 #include "shell/controls.h"
 #include "shell/tape.h"
 #include "support/session.h"
-#include "ui/accessibility.h"
+#include "ui/application.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/qt_window_ops.h"
-#include "ui/style.h"
 #include "ui/tape_window.h"
-#include "ui/wayland_start.h"
 
 namespace {
 
@@ -431,10 +426,6 @@ std::string NewestInView(const tabulo::ui::TapeWindow& window) {
 }
 
 // As main.cpp: where the locale's character set cannot hold Japanese, a UTF-8 character type.
-void TakeUtf8CharacterType() {
-    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
-}
-
 std::size_t Written(const tabulo::Tape& tape) { return tape.size() + tape.dropped(); }
 
 int Run(int keys) {
@@ -588,16 +579,9 @@ int Run(int keys) {
 int main(int argc, char* argv[]) {
     // As main.cpp sets the application up before its window, so that the window is measured as
     // users get it.
-    if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "org.tabulo.Tabulo");
-    tabulo::ui::LeaveFramesToCompositor();
-    tabulo::ui::ChooseFrames();
-    tabulo::ui::KeepFixedSizeToplevels();
-    tabulo::ui::JoinAccessibilityBus();
-    tabulo::ui::InstallStyle();
+    tabulo::ui::PrepareApplication();
     BenchApplication app(argc, argv);
-    TakeUtf8CharacterType();
-    QApplication::setApplicationName("Tabulo");
-    QApplication::setDesktopFileName("org.tabulo.Tabulo");
+    tabulo::ui::ConfigureApplication();
 
     int keys = 2000;
     const QStringList arguments = QCoreApplication::arguments();
