@@ -18,7 +18,7 @@ QAction* Item(QMenu* menu, const QString& name, const QString& caption, bool che
     return action;
 }
 
-QMenu* TopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
+QMenu* AddTopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->setToolTipsVisible(true);  // each item's tooltip names its key
@@ -38,7 +38,7 @@ void MainWindow::BuildMenus() {
         const QString caption = QString::fromStdString(CaptionOf(id));
         switch (shape) {
             case Shape::Menu:
-                menu = TopMenu(menuBar(), name, caption);
+                menu = AddTopMenu(menuBar(), name, caption);
                 c_.keep(id, menu);
                 break;
             case Shape::Item:
