@@ -18,6 +18,8 @@ void Engine::Dec_Click() {
     NewNumberShown();
     window_.SetCaption(DecTitle);
     window_.Announce(text::DecMode);
+    // The number as converted, also when it reads the same in the new radix.
+    window_.AnnounceNumber(ReadoutText());
 }
 
 double Engine::HexValueOfDecimalLabel(Label label) {
@@ -48,6 +50,7 @@ void Engine::Hexa_Click() {
     NewNumberShown();
     window_.SetCaption(HexTitle);
     window_.Announce(text::HexMode);
+    window_.AnnounceNumber(ReadoutText());
 }
 
 }  // namespace tabulo

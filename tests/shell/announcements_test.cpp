@@ -53,8 +53,10 @@ INSTANTIATE_TEST_SUITE_P(
             "CommentEditingByItsKey", "<F2><F2>", {"コメント編集オン", "コメント編集オフ"}},
         AnnouncementCase{
             "ClearAllByItsKey", "<Ctrl+Shift+Delete>", {"メモリとコメントをすべてクリアしました"}},
-        AnnouncementCase{"RadixBothWays", "hd", {"16進モード", "10進モード"}},
-        AnnouncementCase{"RadixAlreadyCurrentSaysNothing", "dhh", {"16進モード"}},
+        // A switch says the number as converted, the same or not.
+        AnnouncementCase{"RadixBothWays", "hd", {"16進モード", "0.", "10進モード", "0."}},
+        AnnouncementCase{"RadixConverts", "255hd", {"16進モード", "FF.", "10進モード", "255."}},
+        AnnouncementCase{"RadixAlreadyCurrentSaysNothing", "dhh", {"16進モード", "0."}},
         AnnouncementCase{
             "EverySize",
             "<Ctrl+S><Ctrl+L><Ctrl+G><Ctrl+K><Ctrl+F>",
@@ -67,7 +69,8 @@ TEST(Announcements, RadixSwitchSpeaksAfterItsOverflowMessage) {
     Session s;
     s.type("99999999999h");
     ASSERT_EQ(s.window.messages.size(), 1u);
-    EXPECT_EQ(s.window.announcements, (std::vector<std::string>{"16進モード"}));
+    // The display that did not fit is 0 in hexadecimal.
+    EXPECT_EQ(s.window.announcements, (std::vector<std::string>{"16進モード", "0."}));
     EXPECT_EQ(s.window.caption, "Tabulo[H]");
 }
 

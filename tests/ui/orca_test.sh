@@ -261,6 +261,10 @@ said "the Menu key again" '' menu_by Menu
 said "Down onto コピー again" '(^| / )コピー\.?( / |$)' keys Down
 said "Return on コピー again" 'コピーしました 42\.?( / |$)' keys Return
 check_clipboard "the menu's コピー after the paste" 42
+# A radix switch says the display's number, as it stands after it, also when it is the same.
+said "Ctrl+A" '(^| / )0\.( / |$)' keys ctrl+a
+said "h with 0 in the display" '16進モード 0\.?( / |$)' keys h
+said "d with 0 in the display" '10進モード 0\.?( / |$)' keys d
 
 # Orca's log is complete once Orca has ended.
 kill -TERM "$orca_pid" 2>/dev/null || true
