@@ -83,6 +83,12 @@ inline constexpr std::string_view ReadoutMenuHint = ": コピー・貼り付け�
 inline constexpr std::string_view ReadoutMenuLead = "右クリック、";
 inline constexpr std::string_view ReadoutTapeHint = ": テープ（計算の記録）を開く・閉じる";
 
+// After the hint of a key with Insert: where Orca's default layout takes Insert for its own.
+// Its two parts stand around the keys of the display's menu.
+inline constexpr std::string_view OrcaInsertHint =
+    "\nOrca のデスクトップ配列では Orca+BackSpace の後に押すか、表示のメニュー（";
+inline constexpr std::string_view OrcaInsertHintEnd = "）を使います";
+
 // The context menus of the number labels.
 inline constexpr std::string_view MenuCopy = "コピー(&C)";
 inline constexpr std::string_view MenuPaste = "貼り付け(&P)";

@@ -259,16 +259,25 @@ const WindowKey* WindowKeyOf(std::int16_t key_code, std::int16_t shift) {
 
 std::string KeyName(const WindowKey& key) { return DownKeyName(key.code, key.shift); }
 
-std::string ReadoutHint() {
-    std::string tape;
-    std::string menu;
+namespace {
+
+// The keys of a window command as a hint names them: "Menu または Shift+F10".
+std::string WindowKeysOf(WindowCommand command) {
+    std::string keys;
     for (const WindowKey& key : kWindowKeys) {
-        std::string& keys = key.command == WindowCommand::ToggleTape ? tape : menu;
+        if (key.command != command) continue;
         if (!keys.empty()) keys += kHintOr;
         keys += KeyName(key);
     }
-    return DescriptionOf({Control::Readout}) + "\n" + std::string(text::ReadoutMenuLead) + menu +
-           std::string(text::ReadoutMenuHint) + "\n" + tape + std::string(text::ReadoutTapeHint);
+    return keys;
+}
+
+}  // namespace
+
+std::string ReadoutHint() {
+    return DescriptionOf({Control::Readout}) + "\n" + std::string(text::ReadoutMenuLead) +
+           WindowKeysOf(WindowCommand::ReadoutMenu) + std::string(text::ReadoutMenuHint) + "\n" +
+           WindowKeysOf(WindowCommand::ToggleTape) + std::string(text::ReadoutTapeHint);
 }
 
 std::optional<std::int16_t> OperatorOf(const Key& key, const WindowOps& window) {
@@ -301,9 +310,16 @@ std::string KeyHint(ControlId id, const WindowOps& window) {
     const std::vector<const Key*> keys = KeysOf(id, window);
     std::string hint(kHintLead);
     if (keys.empty()) return hint + std::string(kHintNone);
+    bool insert = false;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) hint += kHintOr;
         hint += KeyName(*keys[i]);
+        insert = insert || (keys[i]->kind == KeyKind::KeyDown && keys[i]->code == kKeyInsert);
+    }
+    if (insert) {
+        hint += text::OrcaInsertHint;
+        hint += WindowKeysOf(WindowCommand::ReadoutMenu);
+        hint += text::OrcaInsertHintEnd;
     }
     return hint;
 }

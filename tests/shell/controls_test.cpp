@@ -169,8 +169,13 @@ TEST(KeyHints, NameTheKeysInJapanese) {
         {{Control::M, 6}, "キーボード: Ctrl+Z"},
         {{Control::Command3D, 1}, "キーボード: u"},
         {{Control::Command3D, 4}, "キーボード: x"},
-        {{Control::Picture1}, "キーボード: Ctrl+Insert"},
-        {{Control::Image1}, "キーボード: Shift+Insert"},
+        // Orca's default layout takes Insert for itself: the hint says how to reach the key.
+        {{Control::Picture1},
+         "キーボード: Ctrl+Insert\nOrca のデスクトップ配列では Orca+BackSpace の後に押すか、"
+         "表示のメニュー（Menu または Shift+F10）を使います"},
+        {{Control::Image1},
+         "キーボード: Shift+Insert\nOrca のデスクトップ配列では Orca+BackSpace の後に押すか、"
+         "表示のメニュー（Menu または Shift+F10）を使います"},
         {{Control::Value3D}, "キーボード: Ctrl+Shift+Delete"},
         {{Control::Comment3D}, "キーボード: F2"},
         {{Control::HelpMenu}, "キーボード: F1"},
