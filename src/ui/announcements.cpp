@@ -3,6 +3,7 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QMetaObject>
 
 #include "ui/accessibility.h"
@@ -16,11 +17,23 @@ constexpr const char* kPresenterName = "TabuloPresenter";
 constexpr const char* kStatusName = "Status";
 constexpr const char* kNoticeName = "Notice";
 constexpr const char* kNoticeText = "tabuloNotice";
+constexpr const char* kReadoutName = "Readout";
 
+// The status bar holds the announcements, and reads, when asked for it, as the display's number
+// as the copy icon gives it: a screen reader's read-status-bar command says the number at any
+// time.
 class StatusAccessible : public QAccessibleWidget {
 public:
     explicit StatusAccessible(QWidget* status)
         : QAccessibleWidget(status, QAccessible::StatusBar) {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const auto* readout = widget()->window()->findChild<const QLabel*>(kReadoutName);
+        if (readout == nullptr) return {};
+        QString number = readout->text();
+        if (number.endsWith(u'.')) number.chop(1);
+        return number;
+    }
 };
 
 class NoticeAccessible : public QAccessibleWidget {

@@ -122,6 +122,19 @@ private slots:
         QCOMPARE(visible, 1);
     }
 
+    // Asked for, the status bar reads as the display's number, as the copy icon gives it, so a
+    // screen reader's read-status-bar command says the number at any time.
+    void theStatusBarReadsAsTheDisplaysNumber() {
+        QAccessibleInterface* status = of(notices()[0]->parentWidget());
+        QCOMPARE(status->text(QAccessible::Name), QString("0"));
+        Type(c().Operator[4], "1.5");
+        QCOMPARE(status->text(QAccessible::Name), QString("1.5"));
+        Type(c().Operator[4], "+2=");
+        QCOMPARE(status->text(QAccessible::Name), QString("3.5"));
+        Type(c().Operator[4], "h");
+        QCOMPARE(status->text(QAccessible::Name), QString("3"));
+    }
+
     void nothingIsSaidBeforeTheWindowIsShown() {
         MainWindow hidden;
         QCoreApplication::processEvents();

@@ -265,6 +265,10 @@ check_clipboard "the menu's コピー after the paste" 42
 said "Ctrl+A" '(^| / )0\.( / |$)' keys ctrl+a
 said "h with 0 in the display" '16進モード 0\.?( / |$)' keys h
 said "d with 0 in the display" '10進モード 0\.?( / |$)' keys d
+# Orca's read-status-bar command (Orca+KP_Enter twice in its desktop layout) says the display.
+type_number() { xdotool type --delay 120 '12.5'; settle; }
+said "12.5 typed" '' type_number
+said "Orca+KP_Enter twice" '(^| / )12\.5( |\.|$)' keys Insert+KP_Enter Insert+KP_Enter
 
 # Orca's log is complete once Orca has ended.
 kill -TERM "$orca_pid" 2>/dev/null || true
