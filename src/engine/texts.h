@@ -89,6 +89,9 @@ inline constexpr std::string_view OrcaInsertHint =
     "\nOrca のデスクトップ配列では Orca+BackSpace の後に押すか、表示のメニュー（";
 inline constexpr std::string_view OrcaInsertHintEnd = "）を使います";
 
+// Said after a menu's name as it opens.
+inline constexpr std::string_view MenuOpened = " メニュー";
+
 // The context menus of the number labels.
 inline constexpr std::string_view MenuCopy = "コピー(&C)";
 inline constexpr std::string_view MenuPaste = "貼り付け(&P)";

@@ -27,5 +27,8 @@ void Speak(QWidget* window, const QString& text);
 
 // The display shows a new number; it is said after what the handlers said.
 void SpeakNumber(QWidget* window, const QString& text);
+// Says a text at once, before what the events still to come make a screen reader say (a menu's
+// name before its first item), with whatever else is waiting to be said.
+void SpeakNow(QWidget* window, const QString& text);
 
 }  // namespace tabulo::ui

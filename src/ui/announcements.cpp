@@ -93,6 +93,12 @@ void Presenter::Number(const QString& text) {
     Schedule();
 }
 
+void Presenter::SayNow(const QString& text) {
+    if (!window_->isVisible()) return;
+    said_ << text;
+    Flush();
+}
+
 bool Presenter::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_ && event->type() == QEvent::WindowActivate && !opened_) {
         // What the window opens with: the display's number, after the window itself.
@@ -136,6 +142,10 @@ void Speak(QWidget* window, const QString& text) {
 
 void SpeakNumber(QWidget* window, const QString& text) {
     if (Presenter* p = Presenter::Of(window)) p->Number(text);
+}
+
+void SpeakNow(QWidget* window, const QString& text) {
+    if (Presenter* p = Presenter::Of(window)) p->SayNow(text);
 }
 
 }  // namespace tabulo::ui

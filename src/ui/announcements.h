@@ -31,6 +31,8 @@ public:
 
     void Say(const QString& text);
     void Number(const QString& text);
+    // Says it and what is waiting now, not once the key's events are done.
+    void SayNow(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "engine/texts.h"
+#include "ui/accessibility.h"
 
 #include "ui/main_window.h"
 #include "ui/menu_accessible.h"
@@ -18,11 +19,21 @@ QAction* Item(QMenu* menu, const QString& name, const QString& caption, bool che
     return action;
 }
 
+// A screen reader names only a menu's items as it opens: the menu's name is said with them.
+void SayWhenOpened(QMenu* menu) {
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
+        SpeakNow(menu->parentWidget() != nullptr ? menu->parentWidget()->window() : nullptr,
+                 menu->accessibleName() + QString::fromUtf8(text::MenuOpened.data(),
+                                                            qsizetype(text::MenuOpened.size())));
+    });
+}
+
 QMenu* AddTopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(name);
     menu->setToolTipsVisible(true);  // each item's tooltip names its key
     menu->setAccessibleName(WithoutMarkers(menu->title()));
+    SayWhenOpened(menu);
     return menu;
 }
 
@@ -62,6 +73,7 @@ void MainWindow::ShowNumberMenu(Label which, std::optional<QPoint> at) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(which == Label::Readout ? "ReadoutMenu" : "MemoryMenu");
     menu->setAccessibleName(label->accessibleName());
+    SayWhenOpened(menu);
     const auto caption = [](std::string_view text) {
         return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };

@@ -124,6 +124,16 @@ private slots:
 
     // Asked for, the status bar reads as the display's number, as the copy icon gives it, so a
     // screen reader's read-status-bar command says the number at any time.
+    // A menu says its name as it opens, at once, before a screen reader names its first item.
+    void aMenuSaysItsNameAsItOpens() {
+        c().TopMenuSize->popup(w->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(noticeSays(), QString("サイズ メニュー"));
+        c().TopMenuSize->close();
+        QTest::keyClick(c().Operator[4], Qt::Key_Menu);
+        QTRY_COMPARE(noticeSays(), QString("表示 メニュー"));
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    }
+
     void theStatusBarReadsAsTheDisplaysNumber() {
         QAccessibleInterface* status = of(notices()[0]->parentWidget());
         QCOMPARE(status->text(QAccessible::Name), QString("0"));

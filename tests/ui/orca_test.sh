@@ -180,9 +180,8 @@ check_clipboard() {  # WHAT EXPECTED
   clip=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
   [ "$clip" = "$2" ] || fail "$1 copied '$clip', not $2"
 }
-# The display's menu, from the keyboard. It opens with no item current, so Orca has nothing to
-# say until the first Down: what shows it open is its window, and a Down sent before that
-# reaches the calculator.
+# The display's menu, from the keyboard. It opens with no item current and says its name; a Down
+# sent before its window shows reaches the calculator.
 menu_by() {  # KEY
   local before
   before=$(windows_of "$pid" | wc -l)
@@ -191,7 +190,7 @@ menu_by() {  # KEY
     fail "$1 opened no menu"
 }
 serve_text sentinel
-said "the Menu key" '' menu_by Menu
+said "the Menu key" '(^| / )表示 メニュー\.?( / |$)' menu_by Menu
 said "Down onto the menu's first item" '(^| / )コピー\.?( / |$)' keys Down
 said "Return on コピー" 'コピーしました 15\.?( / |$)' keys Return
 check_clipboard "the menu's コピー" 15
@@ -201,7 +200,7 @@ said "F3" 'テープを開きました' keys F3
 tape=$(window_named '^Tabulo ﾃｰﾌﾟ$' 10)
 [ -n "$tape" ] || fail "F3 showed no tape window"
 has_focus "$wid" || fail "F3 took the focus from the main window"
-said "Shift+F10" '' menu_by shift+F10
+said "Shift+F10" '(^| / )表示 メニュー\.?( / |$)' menu_by shift+F10
 said "Down to the menu's third item" '(^| / )テープを表示\.?( / |$)' keys Down Down Down
 # The list gets the focus, its newest line current: Orca says the list, then that line.
 said "Return on テープを表示" '(^| / )テープ\.?( / |$).*(^| / )結果 15\.?( / |$)' keys Return
@@ -230,7 +229,8 @@ said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
 # Esc clears the display).
 open_size_menu() { keys alt+s; keys Down; }
 leave_menu() { keys Escape; keys Escape; }
-said "Alt+S and an item" 'ミニサイズ Ctrl\+L' open_size_menu
+# A menu says its name as it opens, before its first item.
+said "Alt+S and an item" 'サイズ メニュー\.? / スーパーミニサイズ.* / ミニサイズ Ctrl\+L' open_size_menu
 # Back on "=", which says its own description, not the last announcement.
 said "Esc out of the menu" '= push button\.? / イコール' leave_menu
 said "F2" 'コメント編集オン' keys F2
@@ -252,12 +252,12 @@ if [ -n "$box" ]; then close_box "$box" "$wid"; else fail "no message box after 
 # The refused paste's box has closed: the window's late words go before the next step.
 settle
 serve_text 42
-said "Shift+F10 again" '' menu_by shift+F10
+said "Shift+F10 again" '(^| / )表示 メニュー\.?( / |$)' menu_by shift+F10
 said "Down Down onto the menu's second item" '(^| / )貼り付け\.?( / |$)' keys Down Down
 said "Return on 貼り付け" '貼り付けました 42\.?( / |$)' keys Return
 # The display holds what was pasted: a copy gives it back.
 serve_text sentinel
-said "the Menu key again" '' menu_by Menu
+said "the Menu key again" '(^| / )表示 メニュー\.?( / |$)' menu_by Menu
 said "Down onto コピー again" '(^| / )コピー\.?( / |$)' keys Down
 said "Return on コピー again" 'コピーしました 42\.?( / |$)' keys Return
 check_clipboard "the menu's コピー after the paste" 42
