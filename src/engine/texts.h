@@ -89,6 +89,11 @@ inline constexpr std::string_view OrcaInsertHint =
     "\nOrca のデスクトップ配列では Orca+BackSpace の後に押すか、表示のメニュー（";
 inline constexpr std::string_view OrcaInsertHintEnd = "）を使います";
 
+// Said after a comment box's name when a click moves the focus into it: what it holds when it
+// holds nothing, and that it is read-only while the calculator has the keys.
+inline constexpr std::string_view EmptyBox = "空";
+inline constexpr std::string_view ReadOnlyBox = "読み取り専用";
+
 // Said after a menu's name as it opens.
 inline constexpr std::string_view MenuOpened = " メニュー";
 

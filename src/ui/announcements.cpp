@@ -3,9 +3,12 @@
 
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 
+#include "engine/texts.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_controls.h"
 #include "ui/main_window.h"
@@ -18,6 +21,10 @@ constexpr const char* kStatusName = "Status";
 constexpr const char* kNoticeName = "Notice";
 constexpr const char* kNoticeText = "tabuloNotice";
 constexpr const char* kReadoutName = "Readout";
+
+QString FromText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The status bar holds the announcements, and reads, when asked for it, as the display's number
 // as the copy icon gives it: a screen reader's read-status-bar command says the number at any
@@ -72,6 +79,7 @@ Presenter::Presenter(MainWindow* window, const Controls& c)
     }
     status->lower();
     window->installEventFilter(this);
+    for (QLineEdit* box : c.Text) box->installEventFilter(this);
     // What a new size shows or cuts off is told as the window takes it.
     WatchCutOff(window, c.canvas);
 }
@@ -93,6 +101,20 @@ void Presenter::Number(const QString& text) {
     Schedule();
 }
 
+void Presenter::SayClickedBox(const QLineEdit& box) {
+    // A screen reader says little of a focus that a click moves (Orca: "blank" for an empty box,
+    // then nothing); the click says which box it is, what it holds and, while the calculator has
+    // the keys, that it is read-only.
+    QString said = box.accessibleName();
+    said += u' ';
+    said += box.text().isEmpty() ? FromText(text::EmptyBox) : box.text();
+    if (box.isReadOnly()) {
+        said += u' ';
+        said += FromText(text::ReadOnlyBox);
+    }
+    Say(said);
+}
+
 void Presenter::SayNow(const QString& text) {
     if (!window_->isVisible()) return;
     said_ << text;
@@ -100,6 +122,11 @@ void Presenter::SayNow(const QString& text) {
 }
 
 bool Presenter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) SayClickedBox(*box);
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == window_ && event->type() == QEvent::WindowActivate && !opened_) {
         // What the window opens with: the display's number, after the window itself.
         opened_ = true;

@@ -5,6 +5,7 @@
 // role name. Speak and SpeakNumber (accessibility.h) hand the texts to the window's presenter.
 #pragma once
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -38,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void SayClickedBox(const QLineEdit& box);
     void Schedule();
     void Flush();
 

@@ -124,6 +124,18 @@ private slots:
 
     // Asked for, the status bar reads as the display's number, as the copy icon gives it, so a
     // screen reader's read-status-bar command says the number at any time.
+    // A click into a comment box says which it is and what it holds, and that it is read-only
+    // while the calculator has the keys: a screen reader says little of a focus a click moves.
+    void aClickIntoACommentBoxSaysWhichAndWhat() {
+        QTest::mouseClick(c().Text[2], Qt::LeftButton);
+        QTRY_COMPARE(noticeSays(), QString("メモリ3のコメント 空 読み取り専用"));
+        QTest::keyClick(c().Operator[4], Qt::Key_F2);  // comments are edited
+        QTRY_COMPARE(noticeSays(), QString("コメント編集オン"));
+        c().Text[3]->setText("税込");
+        QTest::mouseClick(c().Text[3], Qt::LeftButton);
+        QTRY_COMPARE(noticeSays(), QString("メモリ4のコメント 税込"));
+    }
+
     // A menu says its name as it opens, at once, before a screen reader names its first item.
     void aMenuSaysItsNameAsItOpens() {
         c().TopMenuSize->popup(w->mapToGlobal(QPoint(0, 0)));

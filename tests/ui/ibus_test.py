@@ -177,12 +177,14 @@ class Calculator:
                 return got
 
     def find(self, name):
-        """The first control whose accessible name begins with name."""
+        """The first control whose accessible name begins with name. The announcements are
+        no controls: one may begin with a control's name (a click into a box says it)."""
         def walk(node):
             for child in node:
                 if child is None:
                     continue
-                if child.name.startswith(name):
+                if child.name.startswith(name) and \
+                        child.getRole() != pyatspi.ROLE_NOTIFICATION:
                     return child
                 found = walk(child)
                 if found:

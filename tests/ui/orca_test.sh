@@ -235,7 +235,13 @@ said "Alt+S and an item" 'サイズ メニュー\.? / スーパーミニサイ�
 said "Esc out of the menu" '= push button\.? / イコール' leave_menu
 said "F2" 'コメント編集オン' keys F2
 said "Tab from one comment box into the next" 'メモリ2のコメント' eval 'click 416 53; settle; keys Tab'
+# A click into a box says its name (the boxes lie 32 pixels apart).
+for n in 3 4 5; do
+  said "a click into comment box $n" "メモリ${n}のコメント" eval "click 416 $((53 + 32 * (n - 1))); settle"
+done
 said "F2 again" 'コメント編集オフ' keys F2
+# While the calculator has the keys a box is read-only, and the click says so.
+said "a click into comment box 6, read-only" 'メモリ6のコメント 空 読み取り専用' eval "click 416 $((53 + 32 * 5)); settle"
 serve_text sentinel
 # Orca takes Ctrl+Insert and Shift+Insert for itself: they reach the window after its
 # pass-through command, as a user of this layout types them.
