@@ -176,4 +176,9 @@ std::string RenderHex(double value) {
     return text;
 }
 
+std::string CopiedNumber(std::string_view number) {
+    if (number.ends_with('.')) number.remove_suffix(1);
+    return std::string(number);
+}
+
 }  // namespace tabulo

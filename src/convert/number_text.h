@@ -11,6 +11,10 @@
 
 namespace tabulo {
 
+// A display text as the copy icon gives it to other programs: without the point that ends a
+// whole number ("15." gives "15", "1.5" stays).
+std::string CopiedNumber(std::string_view number);
+
 // The longest beginning of `text` that reads as a decimal number: an optional sign, digits with at
 // most one point, an optional exponent. Reading stops at the first character that does not fit
 // ("-1F." reads as -1); a text without such a beginning reads as 0. A magnitude beyond the range

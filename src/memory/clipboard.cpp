@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "convert/hex_codec.h"
+#include "convert/number_text.h"
 #include "memory/memory_bank.h"
 
 namespace tabulo {
@@ -36,9 +37,7 @@ bool HasDecimalDigit(const std::string& text) {
 }  // namespace
 
 std::string MemoryBank::CopiedText(Label label) const {
-    std::string text = window_.LabelText(label);
-    if (text.ends_with('.')) text.pop_back();
-    return text;
+    return CopiedNumber(window_.LabelText(label));
 }
 
 void MemoryBank::Picture1_Click() { CopyLabel(Label::Readout); }

@@ -35,11 +35,6 @@ std::string_view Said(std::string_view tag) {
 
 }  // namespace
 
-std::string CopiedNumber(std::string_view number) {
-    if (number.ends_with(text::Point)) number.remove_suffix(1);
-    return std::string(number);
-}
-
 std::string_view ShownTag(const TapeLine& line) {
     return line.kind == TapeKind::Result ? text::tape::Result : std::string_view(line.tag);
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "convert/number_text.h"  // CopiedNumber: a line's number as the copy icon gives it
+
 namespace tabulo {
 
 // What a step writes on the tape (shell/tape_steps.cpp has the lines of each). A step of a
@@ -46,8 +48,6 @@ struct TapeLine {
     bool operator==(const TapeLine&) const = default;
 };
 
-// The number of a line as the copy icon gives a display's: without its trailing point.
-std::string CopiedNumber(std::string_view number);
 // What stands after a line's number: its symbol or mark, "*" for a result.
 std::string_view ShownTag(const TapeLine& line);
 // The symbol of an operator key by its caption: "×" for "X", "÷" for "/", the others as they are.

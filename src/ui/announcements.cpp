@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMetaObject>
 
+#include "convert/number_text.h"
 #include "engine/texts.h"
 #include "ui/accessibility.h"
 #include "ui/accessible_controls.h"
@@ -37,9 +38,7 @@ public:
         if (t != QAccessible::Name) return QAccessibleWidget::text(t);
         const auto* readout = widget()->window()->findChild<const QLabel*>(kReadoutName);
         if (readout == nullptr) return {};
-        QString number = readout->text();
-        if (number.endsWith(u'.')) number.chop(1);
-        return number;
+        return QString::fromStdString(CopiedNumber(readout->text().toStdString()));
     }
 };
 
