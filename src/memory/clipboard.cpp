@@ -82,16 +82,15 @@ void MemoryBank::PasteText(std::string text) {
 }
 
 void MemoryBank::DropTextOnReadout(std::string text) {
-    const std::optional<std::string> number = CheckedPaste(std::move(text));
-    if (!number || *number == engine_.ReadoutText()) return;
-    engine_.ShowDroppedNumber(*number);
+    if (const std::optional<std::string> number = CheckedPaste(std::move(text))) {
+        DropOnReadout(*number);
+    }
 }
 
 void MemoryBank::DropText(int n, std::string text) {
-    const std::optional<std::string> number = CheckedPaste(std::move(text));
-    if (!number) return;
-    engine_.MemoryShows(n, *number);
-    window_.SetLabelText(MemoryLabel(n), *number);
+    if (const std::optional<std::string> number = CheckedPaste(std::move(text))) {
+        ShowInRegister(n, *number);
+    }
 }
 
 }  // namespace tabulo

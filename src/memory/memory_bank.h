@@ -62,6 +62,10 @@ private:
     // The text as the display would show it, when the paste's checks take it; otherwise the
     // message is shown and there is none.
     std::optional<std::string> CheckedPaste(std::string text);
+    // What a store and a drop do with a number: register n shows it, or the display does as a
+    // dropped number (nothing when it shows it already).
+    void ShowInRegister(int n, const std::string& text);
+    void DropOnReadout(const std::string& text);
     void ResetComments();
     // Comment editing and key preview go together: the boxes or the calculator get the keys.
     void SetCommentEditing(bool on);

@@ -3,10 +3,18 @@
 
 namespace tabulo {
 
-void MemoryBank::M_Click(int n) {
-    const std::string text = engine_.ReadoutText();
+void MemoryBank::ShowInRegister(int n, const std::string& text) {
     engine_.MemoryShows(n, text);
     window_.SetLabelText(MemoryLabel(n), text);
+}
+
+void MemoryBank::DropOnReadout(const std::string& text) {
+    if (text == engine_.ReadoutText()) return;
+    engine_.ShowDroppedNumber(text);
+}
+
+void MemoryBank::M_Click(int n) {
+    ShowInRegister(n, engine_.ReadoutText());
     window_.Announce(text::StoredIn[n - 1]);
 }
 
@@ -16,16 +24,10 @@ void MemoryBank::Command3D_Click(int n) {
 }
 
 void MemoryBank::Memory_DragDrop(int n, Label source) {
-    const std::string text = window_.LabelText(source);
-    engine_.MemoryShows(n, text);
-    window_.SetLabelText(MemoryLabel(n), text);
+    ShowInRegister(n, window_.LabelText(source));
 }
 
-void MemoryBank::Readout_DragDrop(Label source) {
-    const std::string text = window_.LabelText(source);
-    if (text == engine_.ReadoutText()) return;
-    engine_.ShowDroppedNumber(text);
-}
+void MemoryBank::Readout_DragDrop(Label source) { DropOnReadout(window_.LabelText(source)); }
 
 void MemoryBank::Value3D_Click() {
     window_.FocusEquals();
