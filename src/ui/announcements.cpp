@@ -13,6 +13,7 @@
 #include "ui/accessibility.h"
 #include "ui/accessible_controls.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace tabulo::ui {
 namespace {
@@ -22,10 +23,6 @@ constexpr const char* kStatusName = "Status";
 constexpr const char* kNoticeName = "Notice";
 constexpr const char* kNoticeText = "tabuloNotice";
 constexpr const char* kReadoutName = "Readout";
-
-QString FromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The status bar holds the announcements, and reads, when asked for it, as the display's number
 // as the copy icon gives it: a screen reader's read-status-bar command says the number at any
@@ -106,10 +103,10 @@ void Presenter::SayClickedBox(const QLineEdit& box) {
     // the keys, that it is read-only.
     QString said = box.accessibleName();
     said += u' ';
-    said += box.text().isEmpty() ? FromText(text::EmptyBox) : box.text();
+    said += box.text().isEmpty() ? QtText(text::EmptyBox) : box.text();
     if (box.isReadOnly()) {
         said += u' ';
-        said += FromText(text::ReadOnlyBox);
+        said += QtText(text::ReadOnlyBox);
     }
     Say(said);
 }

@@ -8,6 +8,7 @@
 #include "ui/main_window.h"
 #include "ui/menu_accessible.h"
 #include "ui/menu_captions.h"
+#include "ui/qt_text.h"
 
 namespace tabulo::ui {
 namespace {
@@ -23,8 +24,7 @@ QAction* Item(QMenu* menu, const QString& name, const QString& caption, bool che
 void SayWhenOpened(QMenu* menu) {
     QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] {
         SpeakNow(menu->parentWidget() != nullptr ? menu->parentWidget()->window() : nullptr,
-                 menu->accessibleName() + QString::fromUtf8(text::MenuOpened.data(),
-                                                            qsizetype(text::MenuOpened.size())));
+                 menu->accessibleName() + QtText(text::MenuOpened));
     });
 }
 
@@ -74,10 +74,7 @@ void MainWindow::ShowNumberMenu(Label which, std::optional<QPoint> at) {
     menu->setObjectName(which == Label::Readout ? "ReadoutMenu" : "MemoryMenu");
     menu->setAccessibleName(label->accessibleName());
     SayWhenOpened(menu);
-    const auto caption = [](std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
-    QAction* copy = menu->addAction(caption(text::MenuCopy));
+    QAction* copy = menu->addAction(QtText(text::MenuCopy));
     copy->setObjectName("CopyItem");
     connect(copy, &QAction::triggered, this, [this, which] {
         if (which == Label::Readout) {
@@ -87,12 +84,12 @@ void MainWindow::ShowNumberMenu(Label which, std::optional<QPoint> at) {
         }
     });
     if (which == Label::Readout) {
-        QAction* paste = menu->addAction(caption(text::MenuPaste));
+        QAction* paste = menu->addAction(QtText(text::MenuPaste));
         paste->setObjectName("PasteItem");
         connect(paste, &QAction::triggered, this,
                 [this] { RunEvent(calc_, {Control::Image1}, Event::Click); });
     }
-    QAction* tape = menu->addAction(caption(text::MenuShowTape));
+    QAction* tape = menu->addAction(QtText(text::MenuShowTape));
     tape->setObjectName("ShowTapeItem");
     connect(tape, &QAction::triggered, this, [this] { ops_.ShowTape(true); });
     menu->popup(place);

@@ -19,16 +19,13 @@
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 #include "ui/tape_window.h"
 
 namespace tabulo::ui {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string S(const QString& text) { return text.toUtf8().toStdString(); }
 
@@ -78,7 +75,7 @@ TapeWindow* QtWindowOps::tapeWindow() const { return tape_; }
 std::string QtWindowOps::LabelText(Label label) const { return S(controls().label(label)->text()); }
 
 void QtWindowOps::SetLabelText(Label label, std::string_view text) {
-    controls().label(label)->setNumber(Q(text));
+    controls().label(label)->setNumber(QtText(text));
 }
 
 std::string QtWindowOps::KeyCaption(KeyArray keys, std::int16_t index) const {
@@ -104,7 +101,8 @@ int TitleBarWidth(const QString& title) {
 }  // namespace
 
 void QtWindowOps::ShowMessage(std::string_view text, Icon icon) {
-    QMessageBox box(MessageIcon(icon), window_.windowTitle(), Q(text), QMessageBox::Ok, &window_);
+    QMessageBox box(MessageIcon(icon), window_.windowTitle(), QtText(text), QMessageBox::Ok,
+                    &window_);
     box.setWindowModality(Qt::ApplicationModal);
     // The title shows the mode, so a short message must not make the box too narrow for it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
@@ -115,7 +113,7 @@ void QtWindowOps::ShowMessage(std::string_view text, Icon icon) {
     box.exec();
 }
 
-void QtWindowOps::SetCaption(std::string_view caption) { window_.setWindowTitle(Q(caption)); }
+void QtWindowOps::SetCaption(std::string_view caption) { window_.setWindowTitle(QtText(caption)); }
 
 void QtWindowOps::SetOuterHeight(std::int16_t twips) {
     outer_height_ = twips;
@@ -226,7 +224,7 @@ bool QtWindowOps::DropsRepeat(const QString& commit) {
 }
 
 void QtWindowOps::SetCommentText(int box, std::string_view text) {
-    controls().Text.at(static_cast<std::size_t>(box - 1))->setText(Q(text));
+    controls().Text.at(static_cast<std::size_t>(box - 1))->setText(QtText(text));
 }
 
 void QtWindowOps::SetCommentColour(int box, BoxColour colour) {
@@ -270,7 +268,7 @@ std::string QtWindowOps::ClipboardText() {
 }
 
 void QtWindowOps::SetClipboardText(std::string_view text) {
-    QGuiApplication::clipboard()->setText(Q(text));
+    QGuiApplication::clipboard()->setText(QtText(text));
 }
 
 std::string QtWindowOps::ExecutableFolder() const {
@@ -282,7 +280,7 @@ void QtWindowOps::ShowHelp(std::int16_t command, std::string_view help_file) {
     Q_ASSERT(command == HelpContents);
     if (command != HelpContents) return;
     if (help_ == nullptr) help_ = new HelpViewer(&window_);
-    help_->OpenContents(Q(help_file));
+    help_->OpenContents(QtText(help_file));
 }
 
 void QtWindowOps::ShowAbout() {
@@ -302,9 +300,11 @@ void QtWindowOps::ShowAbout() {
 
 void QtWindowOps::EndProgram() { QCoreApplication::quit(); }
 
-void QtWindowOps::Announce(std::string_view text) { Speak(&window_, Q(text)); }
+void QtWindowOps::Announce(std::string_view text) { Speak(&window_, QtText(text)); }
 
-void QtWindowOps::AnnounceNumber(std::string_view readout) { SpeakNumber(&window_, Q(readout)); }
+void QtWindowOps::AnnounceNumber(std::string_view readout) {
+    SpeakNumber(&window_, QtText(readout));
+}
 
 void QtWindowOps::ShowTape(bool activate) {
     if (tape_ == nullptr) {

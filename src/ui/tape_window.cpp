@@ -20,13 +20,10 @@
 
 #include "engine/texts.h"
 #include "ui/accessibility.h"
+#include "ui/qt_text.h"
 
 namespace tabulo::ui {
 namespace {
-
-QString FromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // How long after its showing an activation of the tape window is still the compositor's doing.
 constexpr qint64 kLoanMs = 1000;
@@ -71,16 +68,16 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
     const TapeLine& line = *found;
     switch (role) {
         case Qt::DisplayRole: {
-            const QString number = FromText(line.number);
-            const QString tag = FromText(ShownTag(line));
+            const QString number = QtText(line.number);
+            const QString tag = QtText(ShownTag(line));
             return number.isEmpty() ? tag : number + u' ' + tag;
         }
-        case Qt::AccessibleTextRole: return FromText(SpokenLine(line));
-        case TextRole: return FromText(LineText(line));
-        case NumberRole: return FromText(CopiedNumber(line.number));
-        case ShownNumberRole: return FromText(line.number);
+        case Qt::AccessibleTextRole: return QtText(SpokenLine(line));
+        case TextRole: return QtText(LineText(line));
+        case NumberRole: return QtText(CopiedNumber(line.number));
+        case ShownNumberRole: return QtText(line.number);
         case KindRole: return static_cast<int>(line.kind);
-        case TagRole: return FromText(ShownTag(line));
+        case TagRole: return QtText(ShownTag(line));
         default: return {};
     }
 }
@@ -320,14 +317,14 @@ TapeWindow::TapeWindow(QWidget* main_window, const Tape& tape)
       model_(new TapeModel(tape, this)),
       list_(new TapeList(this)),
       dropped_(new QLabel(this)),
-      copy_all_(new QPushButton(FromText(text::tape::CopyAll), this)),
-      clear_(new QPushButton(FromText(text::tape::ClearTape), this)) {
+      copy_all_(new QPushButton(QtText(text::tape::CopyAll), this)),
+      clear_(new QPushButton(QtText(text::tape::ClearTape), this)) {
     setObjectName("TapeWindow");
-    setWindowTitle(FromText(text::tape::Title));
+    setWindowTitle(QtText(text::tape::Title));
     setAttribute(Qt::WA_DeleteOnClose, false);
     list_->setObjectName("TapeList");
     list_->setModel(model_);
-    list_->setAccessibleName(FromText(text::tape::ListName));
+    list_->setAccessibleName(QtText(text::tape::ListName));
     dropped_->setObjectName("TapeDropped");
     dropped_->setWordWrap(true);
     dropped_->hide();
@@ -502,7 +499,7 @@ void TapeWindow::ShowDropped() {
     dropped_->setVisible(dropped > 0);
     if (dropped > 0) {
         dropped_->setText(
-            FromText(text::tape::Dropped)
+            QtText(text::tape::Dropped)
                 .arg(QLocale::c().toString(static_cast<qulonglong>(dropped)))
                 .arg(QLocale::c().toString(static_cast<qulonglong>(Tape::kCapacity))));
     }
