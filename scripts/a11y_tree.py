@@ -172,8 +172,10 @@ def main():
             time.sleep(0.02)
         return condition()
 
+    # A notification's name ends in one space, which keeps a screen reader from adding a full
+    # stop of its own; a number in it is the copy icon's form ("15" for the display's "15.").
     def notified(text):
-        return lambda: text in said
+        return lambda: text + " " in said
 
     def showing(n):
         return n.getState().contains(pyatspi.STATE_SHOWING)
@@ -196,8 +198,8 @@ def main():
     for name, shows in (("1", "1."), ("2", "12."), ("plus", "12."), ("3", "3."), ("equal", "15.")):
         key(name)
         pump_until(lambda: text_of(display) == shows, 5.0)
-    expect(pump_until(notified("15."), 5.0),
-           'no notification said "15." after 12+3= (they said %r)' % said)
+    expect(pump_until(notified("15"), 5.0),
+           'no notification said "15" after 12+3= (they said %r)' % said)
     expect(equals.description == "イコール",
            'the "=" key\'s description is %r, not its own' % equals.description)
     expect(text_of(display) == "15.", "the display's text is %r, not 15." % text_of(display))

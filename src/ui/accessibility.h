@@ -27,6 +27,9 @@ void Speak(QWidget* window, const QString& text);
 
 // The display shows a new number; it is said after what the handlers said.
 void SpeakNumber(QWidget* window, const QString& text);
+// The display's text changed from OLD: assistive technology hears of it at the pace of the
+// announcements (announcements.h).
+void ReadoutChanged(QWidget* readout, const QString& old_text);
 // Says a text at once, before what the events still to come make a screen reader say (a menu's
 // name before its first item), with whatever else is waiting to be said.
 void SpeakNow(QWidget* window, const QString& text);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <utility>
 
 #include "convert/number_text.h"
 #include "engine/texts.h"
@@ -74,6 +75,9 @@ Presenter::Presenter(MainWindow* window, const Controls& c)
         notice->hide();
     }
     status->lower();
+    quiet_.setSingleShot(true);
+    quiet_.setInterval(kQuietMs);
+    connect(&quiet_, &QTimer::timeout, this, &Presenter::FlushHeld);
     window->installEventFilter(this);
     for (QLineEdit* box : c.Text) box->installEventFilter(this);
     // What a new size shows or cuts off is told as the window takes it.
@@ -87,14 +91,30 @@ Presenter* Presenter::Of(QWidget* window) {
 
 void Presenter::Say(const QString& text) {
     if (!window_->isVisible()) return;
-    said_ << text;
+    // A burst keeps only its last few texts, each once in a row.
+    if (said_.isEmpty() || said_.back() != text) said_ << text;
+    constexpr qsizetype kMostHeld = 3;
+    if (said_.size() > kMostHeld) said_.remove(0, said_.size() - kMostHeld);
     Schedule();
 }
 
-void Presenter::Number(const QString& text) {
+void Presenter::Number(const QString& readout) {
     if (!window_->isVisible()) return;
-    number_ = text;
+    number_ = QString::fromStdString(CopiedNumber(readout.toStdString()));
     Schedule();
+}
+
+void Presenter::ReadoutChanged(const QString& old_text) {
+    if (!untold_) untold_ = old_text;
+    if (!window_->isVisible()) TellReadout();
+}
+
+void Presenter::TellReadout() {
+    if (!untold_ || readout_ == nullptr) return;
+    const QString old_text = *std::exchange(untold_, std::nullopt);
+    if (old_text == readout_->text()) return;
+    QAccessibleTextUpdateEvent event(readout_, 0, old_text, readout_->text());
+    QAccessible::updateAccessibility(&event);
 }
 
 void Presenter::SayClickedBox(const QLineEdit& box) {
@@ -132,20 +152,36 @@ bool Presenter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Everything one key did goes out as one notification: a second one at once would cut the first
-// short.
+// short. Within a quarter of a second of the last one, it waits for the keys to stop.
 void Presenter::Schedule() {
+    if (quiet_.isActive()) {
+        quiet_.start();
+        return;
+    }
     if (scheduled_) return;
     scheduled_ = true;
     QMetaObject::invokeMethod(this, &Presenter::Flush, Qt::QueuedConnection);
 }
 
+void Presenter::FlushHeld() {
+    if (said_.isEmpty() && number_ == shown_) {
+        number_.clear();  // what the burst ended on was said last
+        TellReadout();
+        return;
+    }
+    Flush();
+}
+
 void Presenter::Flush() {
     scheduled_ = false;
+    TellReadout();
     QStringList parts = said_;
     if (!number_.isEmpty()) parts << number_;
     said_.clear();
     number_.clear();
     if (parts.isEmpty()) return;
+    quiet_.start();
+    shown_ = parts.join(' ');
     // Shown afresh for every announcement, the same text again included, by the two
     // notifications in turn: a screen reader still busy with one showing skips it when the same
     // object shows again, but not for another.
@@ -155,7 +191,10 @@ void Presenter::Flush() {
     next_ = (next_ + 1) % notices_.size();
     QWidget* notice = notices_[next_];
     if (notice == nullptr) return;
-    notice->setProperty(kNoticeText, parts.join(' '));
+    // A trailing space, which no synthesizer speaks, keeps a screen reader from ending the
+    // text with a full stop of its own (Orca adds one after a letter or digit), which a
+    // Japanese voice reads out after a number.
+    notice->setProperty(kNoticeText, shown_ + u' ');
     notice->show();
 }
 
@@ -169,6 +208,16 @@ void SpeakNumber(QWidget* window, const QString& text) {
 
 void SpeakNow(QWidget* window, const QString& text) {
     if (Presenter* p = Presenter::Of(window)) p->SayNow(text);
+}
+
+void ReadoutChanged(QWidget* readout, const QString& old_text) {
+    if (Presenter* p = Presenter::Of(readout->window())) {
+        p->ReadoutChanged(old_text);
+    } else {
+        QAccessibleTextUpdateEvent event(readout, 0, old_text,
+                                         static_cast<QLabel*>(readout)->text());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace tabulo::ui

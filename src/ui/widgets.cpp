@@ -66,9 +66,13 @@ void NumberLabel::setNumber(const QString& text) {
     const QString old = this->text();
     if (text == old) return;
     setText(text);
+    if (which_ == Label::Readout) {
+        ReadoutChanged(this, old);
+        SpeakNumber(window(), text);
+        return;
+    }
     QAccessibleTextUpdateEvent event(this, 0, old, text);
     QAccessible::updateAccessibility(&event);
-    if (which_ == Label::Readout) SpeakNumber(window(), text);
 }
 
 namespace {

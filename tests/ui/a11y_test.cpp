@@ -10,6 +10,7 @@
 #include <cmath>
 #include <memory>
 
+#include "ui/announcements.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 
@@ -39,19 +40,37 @@ class A11yTest : public QObject, public WindowFixture {
 private:
     QAccessibleInterface* of(QObject* o) { return QAccessible::queryAccessibleInterface(o); }
     QList<QWidget*> notices() { return c().canvas->findChildren<QWidget*>("Notice"); }
-    // What the notification that shows says.
+    // What the notification that shows says. Its name ends in one space, which keeps Orca from
+    // adding a full stop of its own after a letter or digit; that space is left off here.
     QString noticeSays() {
         for (QWidget* n : notices()) {
-            if (n->isVisible()) return of(n)->text(QAccessible::Name);
+            if (!n->isVisible()) continue;
+            const QString name = of(n)->text(QAccessible::Name);
+            if (!name.endsWith(u' ') || name.endsWith(u"  ")) return "(no single space) " + name;
+            return name.chopped(1);
         }
         return {};
     }
+    // How many times a notification was shown, from now on.
+    struct ShowCount : QObject {
+        explicit ShowCount(const QList<QWidget*>& notices) {
+            for (QWidget* n : notices) n->installEventFilter(this);
+        }
+        int shown = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Show) ++shown;
+            return false;
+        }
+    };
+    // Waits out the pause after which the next announcement is shown at once.
+    static void Pause() { QTest::qWait(Presenter::kQuietMs + 50); }
     QString equalsSays() { return of(c().Operator[4])->text(QAccessible::Description); }
 
 private slots:
     void init() {
         QVERIFY(openWindow());
-        QTRY_COMPARE(noticeSays(), QString("0."));  // what the window opens with
+        QTRY_COMPARE(noticeSays(), QString("0"));  // what the window opens with
+        Pause();
     }
     void cleanup() { w.reset(); }
 
@@ -59,40 +78,44 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("said");
         QTest::newRow("a result") << "12+3="
-                                  << "15.";
+                                  << "15";
         QTest::newRow("a hexadecimal result") << "hFF"
-                                              << "FF.";
+                                              << "FF";
         QTest::newRow("store") << "15^u"
                                << "メモリ1に記憶しました";
         QTest::newRow("recall, with the new display") << "15^u^au"
-                                                      << "メモリ1を呼び出しました 15.";
+                                                      << "メモリ1を呼び出しました 15";
         QTest::newRow("recall of the shown number") << "15^uu"
-                                                    << "メモリ1を呼び出しました 15.";
+                                                    << "メモリ1を呼び出しました 15";
         QTest::newRow("a result equal to the display") << "4/2="
-                                                       << "2.";
+                                                       << "2";
         QTest::newRow("equals again") << "2+3=="
-                                      << "5.";
+                                      << "5";
         QTest::newRow("to hexadecimal, with the new display") << "15h"
-                                                              << "16進モード F.";
+                                                              << "16進モード F";
         QTest::newRow("back to decimal") << "hFd"
-                                         << "10進モード 15.";
+                                         << "10進モード 15";
         QTest::newRow("a size") << "^g"
                                 << "標準サイズ";
         QTest::newRow("the menu bar") << "^b"
                                       << "メニューバー非表示";
     }
+    // The last key is typed after a pause, so that what it says is its own.
     void theNotificationSaysWhatEachKeyDid() {
         QFETCH(QString, keys);
         QFETCH(QString, said);
-        Type(c().Operator[4], keys);
+        const qsizetype last = keys.size() > 1 && keys[keys.size() - 2] == u'^' ? 2 : 1;
+        Type(c().Operator[4], keys.chopped(last));
+        Pause();
+        Type(c().Operator[4], keys.right(last));
         QTRY_COMPARE(noticeSays(), said);
         QCOMPARE(QApplication::focusWidget(), c().Operator[4]);
         // The "=" key keeps its own description; announcements do not live in it.
         QCOMPARE(equalsSays(), QString("イコール"));
     }
 
-    // Each announcement shows a notification afresh, the same text again included, and they lie
-    // in a status bar, which takes neither room nor the focus.
+    // Each announcement after a pause shows a notification afresh, the same text again included,
+    // and they lie in a status bar, which takes neither room nor the focus.
     void everyAnnouncementShowsANotificationAgain() {
         QCOMPARE(notices().size(), 2);
         for (QWidget* n : notices()) {
@@ -102,24 +125,45 @@ private slots:
             QVERIFY(n->size().isEmpty());
         }
         Type(c().Operator[4], "2=");
-        QTRY_COMPARE(noticeSays(), QString("2."));
-        struct Watch : QObject {
-            int shown = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Show) ++shown;
-                return false;
-            }
-        } watch;
-        for (QWidget* n : notices()) n->installEventFilter(&watch);
+        QTRY_COMPARE(noticeSays(), QString("2"));
+        Pause();
+        ShowCount count(notices());
         Type(c().Operator[4], "=");
-        QTRY_COMPARE(watch.shown, 1);
-        QCOMPARE(noticeSays(), QString("2."));
+        QTRY_COMPARE(count.shown, 1);
+        QCOMPARE(noticeSays(), QString("2"));
+        Pause();
         Type(c().Operator[4], "=");
-        QTRY_COMPARE(watch.shown, 2);
-        for (QWidget* n : notices()) n->removeEventFilter(&watch);
+        QTRY_COMPARE(count.shown, 2);
         int visible = 0;
         for (QWidget* n : notices()) visible += n->isVisible() ? 1 : 0;
         QCOMPARE(visible, 1);
+    }
+
+    // Keys that come faster than the pause: the first is said at once, then nothing until the
+    // keys stop, and then the display as it finally stands, once. A burst that ends where it
+    // started says nothing more. (The display's text events keep the same pace; the offscreen
+    // platform delivers none, and the Orca test counts them.)
+    void aBurstOfKeysIsSaidAtItsEnd_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a sum") << "1+1+1+1+1+1+1+1+1=" << 2 << "9";
+        QTest::newRow("back where it started") << "5+0=" << 1 << "5";
+        QTest::newRow("a store in it") << "7^u+8" << 2 << "メモリ1に記憶しました 8";
+    }
+    void aBurstOfKeysIsSaidAtItsEnd() {
+        QFETCH(QString, keys);
+        QFETCH(int, shown);
+        QFETCH(QString, said);
+        ShowCount count(notices());
+        Type(c().Operator[4], keys);
+        QCOMPARE(count.shown, 1);  // the first key's
+        QTest::qWait(Presenter::kQuietMs / 2);
+        QCOMPARE(count.shown, 1);  // the quiet is counted from the last key
+        QTRY_COMPARE(count.shown, shown);
+        QCOMPARE(noticeSays(), said);
+        Pause();
+        QCOMPARE(count.shown, shown);
     }
 
     // Asked for, the status bar reads as the display's number, as the copy icon gives it, so a
@@ -356,7 +400,7 @@ private slots:
         QVERIFY(seven->actionNames().contains(QAccessibleActionInterface::pressAction()));
         seven->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(c().Readout->text(), QString("7."));
-        QTRY_COMPARE(noticeSays(), QString("7."));
+        QTRY_COMPARE(noticeSays(), QString("7"));
     }
 };
 

@@ -159,14 +159,15 @@ passed_on() {  # KEY
 type_keys() { xdotool type --delay 120 "$1"; settle; }
 
 open_window() { start_calculator "$tabulo"; settle; }
-said "the window opening" '(^| / )0\.( / |$)' open_window
-# The digit 2 shows "2." and so does the result, unchanged: it is said again. The "=" goes once
-# the "2." has been said: keys that reach the window together are answered once, with the last
-# number (on a loaded machine Qt hands keys on in bursts when the accessibility bus is slow to
-# answer for them). Key echo and what the window says may interleave; their order is not checked.
-said "4/2" '(^| / )2\.( / |$)' type_keys "4/2"
-said "= after 4/2" '(^| / )2\.( / |$)' type_keys "="
-said "12+3=" '(^| / )15\.( / |$)' type_keys "12+3="
+said "the window opening" '(^| / )0( / |$)' open_window
+# A number is said as the copy icon gives it, "2" for the display's "2.", and nothing follows it:
+# no full stop of Orca's own. The digit 2 shows "2." and so does the result, unchanged: it is said
+# again. The "=" goes once the "2" has been said: keys within a quarter of a second of the last
+# announcement are answered once the keys stop, with the number they end on. Key echo and what
+# the window says may interleave; their order is not checked.
+said "4/2" '(^| / )2( / .*)? / 2( / |$)' type_keys "4/2"
+said "= after 4/2" '(^| / )2( / |$)' type_keys "="
+said "12+3=" '(^| / )15( / |$)' type_keys "12+3="
 # The clipboard holds a text of xclip's, which a copy must replace or a paste take. xclip's own
 # output goes nowhere, so that no command waits for it while it serves the clipboard.
 serve_text() {  # TEXT
@@ -192,7 +193,7 @@ menu_by() {  # KEY
 serve_text sentinel
 said "the Menu key" '(^| / )表示 メニュー\.?( / |$)' menu_by Menu
 said "Down onto the menu's first item" '(^| / )コピー\.?( / |$)' keys Down
-said "Return on コピー" 'コピーしました 15\.?( / |$)' keys Return
+said "Return on コピー" 'コピーしました 15( / |$)' keys Return
 check_clipboard "the menu's コピー" 15
 # F3 opens the tape beside the window and leaves the focus where it was. Its lines so far end
 # with this sum's: "12 足す", "3 イコール", "結果 15".
@@ -212,7 +213,7 @@ said "Alt+L, the tape's clear button" 'テープをクリアしました' keys a
 back_to_main() { focus "$wid"; settle; }
 said "back to the main window" '= push button' back_to_main
 # The tape, open behind, takes the new lines without a word: the display is said as ever.
-said "+1= with the tape open" '(^| / )16\.( / |$)' keys plus 1 equal
+said "+1= with the tape open" '(^| / )16( / |$)' keys plus 1 equal
 if said_from "$mark" | grep -qE '結果|足す'; then
   fail "the tape's new lines were said: $(said_from "$mark" | tr '\n' ' ')"
 fi
@@ -223,7 +224,7 @@ close_tape() {
 }
 said "F3 again" '' close_tape
 said "Ctrl+U" 'メモリ1に記憶しました' keys ctrl+u
-said "a mouse click on 7" '(^| / )7\.( / |$)' eval 'click 16 48; settle'
+said "a mouse click on 7" '(^| / )7( / |$)' eval 'click 16 48; settle'
 # Each key of the menu goes once Orca has done with the one before: a Down sent before the menu
 # opens, or a second Esc before the first has closed it, reaches the calculator instead (where
 # Esc clears the display).
@@ -245,7 +246,7 @@ said "a click into comment box 6, read-only" 'メモリ6のコメント 空 読�
 serve_text sentinel
 # Orca takes Ctrl+Insert and Shift+Insert for itself: they reach the window after its
 # pass-through command, as a user of this layout types them.
-said "Insert+BackSpace, Ctrl+Insert" 'コピーしました 7\.?( / |$)' passed_on ctrl+Insert
+said "Insert+BackSpace, Ctrl+Insert" 'コピーしました 7( / |$)' passed_on ctrl+Insert
 clip=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
 [ "$clip" = "7" ] || fail "Ctrl+Insert copied '$clip', not 7"
 printf 'abc' >"$dir/refused"
@@ -260,25 +261,40 @@ settle
 serve_text 42
 said "Shift+F10 again" '(^| / )表示 メニュー\.?( / |$)' menu_by shift+F10
 said "Down Down onto the menu's second item" '(^| / )貼り付け\.?( / |$)' keys Down Down
-said "Return on 貼り付け" '貼り付けました 42\.?( / |$)' keys Return
+said "Return on 貼り付け" '貼り付けました 42( / |$)' keys Return
 # The display holds what was pasted: a copy gives it back.
 serve_text sentinel
 said "the Menu key again" '(^| / )表示 メニュー\.?( / |$)' menu_by Menu
 said "Down onto コピー again" '(^| / )コピー\.?( / |$)' keys Down
-said "Return on コピー again" 'コピーしました 42\.?( / |$)' keys Return
+said "Return on コピー again" 'コピーしました 42( / |$)' keys Return
 check_clipboard "the menu's コピー after the paste" 42
 # A radix switch says the display's number, as it stands after it, also when it is the same.
-said "Ctrl+A" '(^| / )0\.( / |$)' keys ctrl+a
-said "h with 0 in the display" '16進モード 0\.?( / |$)' keys h
-said "d with 0 in the display" '10進モード 0\.?( / |$)' keys d
+said "Ctrl+A" '(^| / )0( / |$)' keys ctrl+a
+said "h with 0 in the display" '16進モード 0( / |$)' keys h
+said "d with 0 in the display" '10進モード 0( / |$)' keys d
 # Orca's read-status-bar command (Orca+KP_Enter twice in its desktop layout) says the display.
 type_number() { xdotool type --delay 120 '12.5'; settle; }
-said "12.5 typed" '' type_number
+said "12.5 typed" '(^| / )12\.5( / |$)' type_number
 said "Orca+KP_Enter twice" '(^| / )12\.5( |\.|$)' keys Insert+KP_Enter Insert+KP_Enter
+# A burst of 300 keys, as fast as xdotool types them: Orca is flooded with their key events (and
+# drops notifications while more than fifty events wait), and the display as the keys end it is
+# said once they stop.
+burst() {
+  local sum
+  sum=$(printf '1+%.0s' $(seq 149))
+  xdotool key ctrl+a
+  xdotool type --delay 1 "${sum}1="
+}
+said "a burst of 300 keys" '(^| / )150( / |$)' burst
+settle
 
 # Orca's log is complete once Orca has ended.
 kill -TERM "$orca_pid" 2>/dev/null || true
 wait "$orca_pid" 2>/dev/null || true
+# The display's text events keep the announcements' pace: the burst alone would send 150.
+told=$(grep -ac 'object:text-changed:insert for \[label | 表示\]' "$log" || true)
+echo "the display's text was told $told times"
+[ "$told" -lt 100 ] || fail "the display's text events kept no pace: $told"
 echo "--- what Orca said, by its log"
 grep -a "SPEECH OUTPUT: '" "$log" | sed -E -e "s/.*SPEECH OUTPUT: '//" -e "s/' ?\{.*\}\$//" \
   -e "s/'\$//" -e 's/^/    /' || true
