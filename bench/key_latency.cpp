@@ -4,8 +4,12 @@
 //
 // Usage:
 //   key_latency [KEYS]          KEYS keys per configuration, 2000 unless given
+//   key_latency --x11 [KEYS]    keys typed on the X server instead (see "Real keys" below),
+//                               500 unless given
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/key_latency
 //   QT_QPA_PLATFORM=offscreen build/bench/key_latency 500
+//   bench/key_latency_orca build/bench/key_latency [KEYS]
+//                               --x11 without and then with a screen reader (Orca) running
 // The figures are read by hand; nothing here passes or fails on time. The exit status is 1 only
 // when a window never came on the screen or the burst left the calculator in the wrong state.
 //
@@ -47,6 +51,15 @@
 // splits a tape row change (an appended line, or the oldest dropped) into the model's and the
 // list's part and the tape window's scrolling to the newest line (TapeWindow::Follow).
 //
+// Real keys (--x11, on the xcb platform): each key is typed on the X server through XTest, as a
+// keyboard types it (Shift with "+"), and the clock starts just before the request goes out.
+// The key then takes the whole way: the X server, Qt's xcb plugin and, while a screen reader
+// listens to keys, Qt's accessibility bridge, which hands every key to the screen reader first
+// and delivers it once the answer has come (or after 100 ms without one). "floor" and "tabulo"
+// are measured so, then a burst: 300 keys ("1+2+...9+" over and over, then "=") sent at once,
+// after which the tape must hold the lines the same keys write on a fake window, in order, so
+// that a key lost or reordered on the way shows.
+//
 // Memory figures are VmRSS from /proc/self/status after malloc_trim(0), so that heap freed
 // earlier and not yet given back does not hide or inflate the growth; the untrimmed figure
 // follows in brackets.
@@ -81,6 +94,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_window_ops.h"
 #include "ui/tape_window.h"
+#include "x11_keyboard.h"
 
 namespace {
 
@@ -221,13 +235,16 @@ public:
 
     // Posts one key to `window`, waits for the display's paint to be flushed, then for idle.
     Sample Type(QWidget* window, const KeySpec& key) {
+        return Type([&] { PostKey(KeyTarget(window), key); });
+    }
+    // The same, with the key sent by `send`.
+    Sample Type(const std::function<void()>& send) {
         Watch& watch = App()->watch;
         watch.painted = false;
         watch.flushed = false;
         watch.loop = &loop_;
-        QWidget* target = KeyTarget(window);
         const auto start = Clock::now();
-        PostKey(target, key);
+        send();
         timeout_.start();
         loop_.exec();
         timeout_.stop();
@@ -262,8 +279,11 @@ void PrintTimes(const char* name, const char* what, const std::vector<double>& m
 
 // Types `count` keys of `cycle`, one after the other, into `window`, whose `display` each
 // changes; prints the figures under `name`.
+// How a key of the cycle is sent to the window; by default it is posted to its focus widget.
+using Sender = std::function<void(QWidget* window, char c)>;
+
 void Measure(const char* name, QWidget* window, QWidget* display, const std::string& cycle,
-             int count, const std::function<void()>& before_key = {}) {
+             int count, const std::function<void()>& before_key = {}, const Sender& sender = {}) {
     Watch& watch = App()->watch;
     watch.window = window;
     watch.display = display;
@@ -277,8 +297,9 @@ void Measure(const char* name, QWidget* window, QWidget* display, const std::str
             before_key();
             Settle();
         }
+        const char c = cycle[static_cast<std::size_t>(i) % cycle.size()];
         const Sample sample =
-            timer.Type(window, KeyFor(cycle[static_cast<std::size_t>(i) % cycle.size()]));
+            sender ? timer.Type([&] { sender(window, c); }) : timer.Type(window, KeyFor(c));
         if (!sample.repainted) ++missed;
         flush.push_back(sample.flush_ms);
         idle.push_back(sample.idle_ms);
@@ -574,6 +595,105 @@ int Run(int keys) {
     return status;
 }
 
+// Keys typed on the X server: the floor, the calculator, and a burst checked on the tape.
+int RunX11(int keys) {
+    using tabulo::ui::MainWindow;
+    if (QGuiApplication::platformName() != "xcb") {
+        std::printf("key_latency --x11: needs the xcb platform, not %s\n",
+                    qPrintable(QGuiApplication::platformName()));
+        return 2;
+    }
+    X11Keyboard keyboard;
+    if (!keyboard.ok()) {
+        std::printf("key_latency --x11: %s\n", keyboard.error().c_str());
+        return 2;
+    }
+    std::printf("key_latency --x11: keys typed on the X server, Qt %s, %u cores, %d keys each\n",
+                qVersion(), std::thread::hardware_concurrency(), keys);
+    const std::string cycle = "12+3+";
+    std::printf("key cycle \"%s\" after \"5+\"\n", cycle.c_str());
+    const Sender typed = [&keyboard](QWidget*, char c) { keyboard.Type(c); };
+    // A window gets the keys once the X server has given it the focus and Qt has seen that.
+    const auto take_focus = [&keyboard](QWidget* window) {
+        window->activateWindow();
+        keyboard.Focus(static_cast<std::uint32_t>(window->winId()));
+        QTest::qWait(200);
+        Settle();
+    };
+
+    {
+        FloorWindow floor;
+        floor.show();
+        if (!QTest::qWaitForWindowExposed(&floor)) {
+            std::printf("floor: the window never came on the screen\n");
+            return 1;
+        }
+        take_focus(&floor);
+        // The accessibility bridge is up once a window has shown, with a screen reader.
+        std::printf("accessibility %s\n\n", QAccessible::isActive() ? "on" : "off");
+        Measure("floor", &floor, floor.label(), cycle, keys, {}, typed);
+    }
+    Settle();
+
+    MainWindow window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::printf("tabulo: the main window never came on the screen\n");
+        return 1;
+    }
+    take_focus(&window);
+    QWidget* display = window.controls().Readout;
+    KeyTimer timer;
+    App()->watch.window = &window;
+    App()->watch.display = display;
+    timer.Type([&] { keyboard.Control('a'); });
+    timer.Type([&] { keyboard.Type('5'); });
+    timer.Type([&] { keyboard.Type('+'); });
+    Measure("tabulo", &window, display, cycle, keys, {}, typed);
+    std::printf("\n");
+
+    // The burst, after all clear and an empty tape.
+    App()->watch.window = &window;
+    App()->watch.display = display;
+    timer.Type([&] { keyboard.Control('a'); });
+    App()->watch.window = nullptr;
+    App()->watch.display = nullptr;
+    QTest::qWait(500);  // what the screen reader still says of the clear
+    Settle();
+    window.calculator().ClearTape();
+    std::string burst;
+    for (int i = 0; i < 150; ++i) {
+        burst += static_cast<char>('1' + i % 9);
+        burst += i == 149 ? '=' : '+';
+    }
+    tabulo::Session expected;
+    expected.type("<Ctrl+A>");
+    expected.calc.ClearTape();
+    expected.type(burst);
+    const tabulo::Tape& tape = window.calculator().tape();
+    const tabulo::Tape& want = expected.calc.tape();
+    const auto burst_start = Clock::now();
+    for (char c : burst) keyboard.Type(c);
+    const auto sent = Clock::now();
+    while (Ms(Clock::now() - burst_start) < 60'000 && tape.size() < want.size()) {
+        QTest::qWait(5);
+    }
+    const double done_ms = Ms(Clock::now() - burst_start);
+    QTest::qWait(300);  // no key more may come
+    std::size_t same = 0;
+    while (same < tape.size() && same < want.size() && tape[same] == want[same]) ++same;
+    const bool ok = tape.size() == want.size() && same == want.size();
+    std::printf(
+        "burst        %zu keys sent in %.2f ms, all handled after %.1f ms (%.3f ms a key)\n",
+        burst.size(), Ms(sent - burst_start), done_ms, done_ms / static_cast<double>(burst.size()));
+    std::printf(
+        "%-12s tape %zu lines, the same keys on a fake window %zu, the first %zu alike: %s\n", "",
+        tape.size(), want.size(), same, ok ? "ok" : "MISMATCH (a key lost or reordered)");
+    std::printf("%-12s display \"%s\", expected \"%s\"\n", "",
+                qPrintable(window.controls().Readout->text()), expected.readout().c_str());
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -583,15 +703,18 @@ int main(int argc, char* argv[]) {
     BenchApplication app(argc, argv);
     tabulo::ui::ConfigureApplication();
 
-    int keys = 2000;
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1) {
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    const bool x11 = !arguments.isEmpty() && arguments.front() == "--x11";
+    if (x11) arguments.removeFirst();
+    int keys = x11 ? 500 : 2000;
+    if (!arguments.isEmpty()) {
         bool ok = false;
-        keys = arguments[1].toInt(&ok);
-        if (!ok || keys < 1) {
-            std::fprintf(stderr, "usage: key_latency [KEYS]\n");
+        keys = arguments.front().toInt(&ok);
+        if (!ok || keys < 1 || arguments.size() > 1) {
+            std::fprintf(stderr, "usage: key_latency [--x11] [KEYS]\n");
             return 2;
         }
     }
-    return Run(keys);
+    return x11 ? RunX11(keys) : Run(keys);
 }

@@ -7,8 +7,6 @@
 # its default (desktop) layout, where Insert is its own key. What reaches the synthesizer is
 # checked; Orca's own log ("SPEECH OUTPUT:" lines of its --debug-file) is printed at the end.
 #   orca_test.sh TABULO           checks, and prints what was said at each step
-# Orca refuses to start while another Orca of the same user runs, so it gets a process namespace
-# of its own (where it sees no other Orca), a home and a session bus.
 # The helpers run through `said` and `wait_until`, which shellcheck does not follow.
 # shellcheck disable=SC2317
 set -euo pipefail
@@ -16,106 +14,16 @@ set -euo pipefail
 tabulo=$(realpath "$1")
 # shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
-need_tools orca speech-dispatcher openbox dbus-run-session xdotool xprop xclip unshare \
-  /usr/libexec/at-spi-bus-launcher /usr/lib/speech-dispatcher-modules/sd_generic
+# shellcheck source=scripts/lib/orca.sh
+source "$(dirname "$0")/../../scripts/lib/orca.sh"
+need_tools "${orca_tools[@]}" xdotool xclip
 
 # Stage 1: an X server of its own. It runs outside the process namespace below, where the lock
 # files of other X servers would name processes it cannot see and so seem stale.
 run_in_xvfb 1024x768x24 "$@"
-# Stage 2: a process namespace of its own, whose processes all end with it, and in which Orca
-# sees no other test's Orca of the same user (it would refuse to start, or end that one).
-if [ -z "${TABULO_ORCA_NS:-}" ]; then
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(--user --map-root-user)
-  if unshare "${as_root[@]}" --pid --fork --mount-proc true 2>/dev/null; then
-    TABULO_ORCA_NS=1 exec unshare "${as_root[@]}" --pid --fork --mount-proc "$0" "$@"
-  fi
-  # No namespace can be made here (a chroot, a container without them): Orca finds other Orcas
-  # with pgrep, so it is given one that finds none, and what this run starts is ended at exit.
-  echo "no process namespace here; Orca's search for other Orcas is answered with none"
-  no_pgrep=$TMPDIR/no-pgrep
-  mkdir -p "$no_pgrep"
-  printf '#!/bin/sh\nexit 1\n' >"$no_pgrep/pgrep"
-  chmod 755 "$no_pgrep/pgrep"
-  export PATH="$no_pgrep:$PATH"
-fi
-# Stage 3: a home and a session bus of its own (the X server's run gave it its own folders for
-# settings, caches, sockets and temporary files). Orca, like every tool here, speaks in the
-# script's C.UTF-8, whatever the caller's locale, so that its own words are known; the
-# calculator runs in the caller's.
-if [ -z "${TABULO_ORCA_BUS:-}" ]; then
-  # TABULO_ORCA_KEEP=1 keeps Orca's log and the rest of the session for a look afterwards, in
-  # /tmp: the run's own folders go at its end.
-  if [ -n "${TABULO_ORCA_KEEP:-}" ]; then
-    session=$(mktemp -d /tmp/tabulo-orca.XXXXXX)
-    echo "session kept in $session"
-  else
-    make_work
-    session=$work
-  fi
-  mkdir -p "$session/home"
-  status=0
-  env -u DBUS_SESSION_BUS_ADDRESS -u AT_SPI_BUS_ADDRESS -u SPEECHD_ADDRESS -u LANGUAGE \
-    HOME="$session/home" TABULO_ORCA_BUS=1 TABULO_SESSION="$session" \
-    dbus-run-session -- "$0" "$@" || status=$?
-  exit "$status"
-fi
-
-dir=$TABULO_SESSION
-log=$dir/orca.log
-spoken=$dir/spoken
-
-# speech-dispatcher, started by Orca's client, with one output module that appends each text it
-# is given to a file.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
-AddModule "file" "sd_generic" "file.conf"
-DefaultModule file
-LanguageDefaultModule "ja" "file"
-AudioOutputMethod "libao"
-EOF
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<EOF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $spoken"
-GenericLanguage "en" "en" "utf-8"
-GenericLanguage "ja" "ja" "utf-8"
-AddVoice "en" "MALE1" "en"
-AddVoice "ja" "MALE1" "ja"
-EOF
-: >"$spoken"
-
-openbox --sm-disable >"$dir/openbox.log" 2>&1 &
-started $!
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until 20 "openbox to manage the screen" wm_running || exit 1
-
-# Orca's desktop layout, its default, written out so that no other default can change it:
-# Insert is Orca's own key, so Ctrl+Insert and Shift+Insert reach the window only after Orca's
-# pass-through command (Insert+BackSpace), and the display's menu is the way to them without it.
-mkdir -p "$XDG_DATA_HOME/orca"
-cat >"$XDG_DATA_HOME/orca/user-settings.conf" <<SETTINGS
-{"general": {"keyboardLayout": 1, "orcaModifierKeys": ["Insert", "KP_Insert"]},
- "profiles": {"default": {"profile": ["Default", "default"],
-   "keyboardLayout": 1, "orcaModifierKeys": ["Insert", "KP_Insert"]}},
- "pronunciations": {}, "keybindings": {}}
-SETTINGS
-orca --debug-file="$log" >"$dir/orca.out" 2>&1 &
-orca_pid=$!
-started "$orca_pid"
-# What reached the synthesizer, one utterance a line, from line FROM on. Orca's own log is
-# written in chunks, the synthesizer's file at once.
-said_from() {  # FROM
-  tail -n +"$1" "$spoken" | sed -e 's/ *$//'
-}
-lines() { wc -l <"$spoken"; }
-# Whether what was said from line FROM on, joined by " / ", matches REGEX.
-said_matches() {  # FROM REGEX
-  said_from "$1" | paste -sd/ - | sed 's|/| / |g' | grep -q -E -- "$2"
-}
-ready() { said_matches 1 'Screen reader on'; }
-if ! wait_until 30 "Orca to start" ready; then
-  cat "$dir/orca.out"
-  exit 1
-fi
+# Stage 2: a process namespace, a home and a session bus of its own, then Orca (orca.sh).
+orca_session "$0" "$@"
+start_orca || exit 1
 
 # One step: runs a command, waits up to 10 s for Orca to say what matches REGEX, and prints
 # what it said from the command on.
