@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QString>
 
 #include "ui/accessible_controls.h"
 #include "ui/announcements.h"
@@ -50,6 +51,8 @@ void Name(QWidget* w, const QString& name, const QString& description = {}) {
 }
 
 }  // namespace
+
+QString SpokenText(const QString& text) { return text + u' '; }
 
 void JoinAccessibilityBus() {
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {

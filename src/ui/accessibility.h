@@ -12,6 +12,11 @@ namespace tabulo::ui {
 
 struct Controls;
 
+// A text as a screen reader is to say it, and nothing after it: a trailing space, which no
+// synthesizer speaks, keeps Orca from ending a text that ends in a letter or digit with a full
+// stop of its own, which a Japanese voice reads out after a number.
+QString SpokenText(const QString& text);
+
 // Before the application object exists: joins the accessibility bus at start-up even while no
 // screen reader runs, because Qt 6.4 never looks again when one is started later.
 void JoinAccessibilityBus();

@@ -191,10 +191,7 @@ void Presenter::Flush() {
     next_ = (next_ + 1) % notices_.size();
     QWidget* notice = notices_[next_];
     if (notice == nullptr) return;
-    // A trailing space, which no synthesizer speaks, keeps a screen reader from ending the
-    // text with a full stop of its own (Orca adds one after a letter or digit), which a
-    // Japanese voice reads out after a number.
-    notice->setProperty(kNoticeText, shown_ + u' ');
+    notice->setProperty(kNoticeText, SpokenText(shown_));
     notice->show();
 }
 

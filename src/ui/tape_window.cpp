@@ -72,7 +72,7 @@ QVariant TapeModel::data(const QModelIndex& index, int role) const {
             const QString tag = QtText(ShownTag(line));
             return number.isEmpty() ? tag : number + u' ' + tag;
         }
-        case Qt::AccessibleTextRole: return QtText(SpokenLine(line));
+        case Qt::AccessibleTextRole: return SpokenText(QtText(SpokenLine(line)));
         case TextRole: return QtText(LineText(line));
         case NumberRole: return QtText(CopiedNumber(line.number));
         case ShownNumberRole: return QtText(line.number);

@@ -112,10 +112,10 @@ has_focus "$wid" || fail "F3 took the focus from the main window"
 said "Shift+F10" '(^| / )表示 メニュー\.?( / |$)' menu_by shift+F10
 said "Down to the menu's third item" '(^| / )テープを表示\.?( / |$)' keys Down Down Down
 # The list gets the focus, its newest line current: Orca says the list, then that line.
-said "Return on テープを表示" '(^| / )テープ\.?( / |$).*(^| / )結果 15\.?( / |$)' keys Return
+said "Return on テープを表示" '(^| / )テープ\.?( / |$).*(^| / )結果 15( / |$)' keys Return
 [ -z "$tape" ] || wait_until 10 "the focus in the tape" has_focus "$tape" ||
   fail "テープを表示 left the focus off the tape window"
-said "Up in the tape" '(^| / )3 イコール\.?( / |$)' keys Up
+said "Up in the tape" '(^| / )3 イコール( / |$)' keys Up
 said "Alt+L, the tape's clear button" 'テープをクリアしました' keys alt+l
 # Back in the main window, F3 closes the tape, so the steps below meet the window alone.
 back_to_main() { focus "$wid"; settle; }

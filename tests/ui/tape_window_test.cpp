@@ -273,7 +273,8 @@ private slots:
             QAccessibleInterface* item = list->child(i);
             if (item->role() == QAccessible::ListItem) names << item->text(QAccessible::Name);
         }
-        QCOMPARE(names, QStringList({"12 足す", "結果 12", "3 イコール", "結果 15"}));
+        // Each ends in a space, so that a screen reader adds no full stop after a number.
+        QCOMPARE(names, QStringList({"12 足す ", "結果 12 ", "3 イコール ", "結果 15 "}));
     }
 
     // A real drag from the tape to the labels and to other programs runs on an X server (the
