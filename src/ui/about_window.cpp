@@ -46,8 +46,11 @@ AboutWindow::AboutWindow(QWidget* main_window)
     command1_ = new QPushButton("OK", this);
     command1_->setObjectName("Command1");
     command1_->setGeometry(TwipRect(2160, 2040, 1335, 495));
+    // The light grey face is fixed, so its caption is too: a dark palette's light text would
+    // not read on it.
     QPalette palette = command1_->palette();
     palette.setColor(QPalette::Button, kLightGrey);
+    palette.setColor(QPalette::ButtonText, Qt::black);
     command1_->setPalette(palette);
     // Enter presses OK wherever the focus is in the window.
     command1_->setDefault(true);
