@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "ui/pictures.h"
+#include "ui/usable_area.h"
 
 namespace tabulo::ui {
 namespace {
@@ -117,7 +118,7 @@ void HelpViewer::FitScreen() {
     // known only once it is, and it must fit at its first showing.
     QWidget* main = parentWidget();
     const QSize frame = main->frameGeometry().size() - main->geometry().size();
-    const QRect area = main->screen()->availableGeometry();
+    const QRect area = UsableArea(main->screen());
     resize(size().boundedTo(area.size() - frame));
     // Where it was, it may lie off a smaller screen's area now.
     if (isVisible() || testAttribute(Qt::WA_Moved)) {

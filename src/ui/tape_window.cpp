@@ -21,6 +21,7 @@
 #include "engine/texts.h"
 #include "ui/accessibility.h"
 #include "ui/qt_text.h"
+#include "ui/usable_area.h"
 
 namespace tabulo::ui {
 namespace {
@@ -448,7 +449,7 @@ void TapeWindow::Place() {
     // window's memory column rather than its keypad. Never larger than the screen's free area.
     // The frames are the window manager's: the main window's stands for this one's.
     const QWidget* main = parentWidget();
-    const QRect free = main->screen()->availableGeometry();
+    const QRect free = UsableArea(main->screen());
     const QRect outer = main->frameGeometry();
     const QSize frame = outer.size() - main->geometry().size();
     const QSize inner = size().boundedTo(free.size() - frame);

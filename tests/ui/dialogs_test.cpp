@@ -23,6 +23,7 @@
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/usable_area.h"
 #include "window_fixture.h"
 
 using namespace tabulo;
@@ -318,6 +319,29 @@ private slots:
                                     .arg(viewer->frameGeometry().height())
                                     .arg(area.width())
                                     .arg(area.height())));
+    }
+
+    // Where the platform cannot tell the panels (Wayland), a panel's room is kept at the top and
+    // the bottom of a screen that reports itself wholly free; a free area it does report is kept.
+    void theUsableAreaLeavesRoomForPanels_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<bool>("knows");
+        QTest::addColumn<QRect>("usable");
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("X11, no panel") << screen << true << screen;
+        QTest::newRow("X11, a panel") << QRect(0, 32, 1280, 992) << true << QRect(0, 32, 1280, 992);
+        QTest::newRow("Wayland, all free") << screen << false << QRect(0, 48, 1280, 928);
+        QTest::newRow("Wayland, a panel told")
+            << QRect(0, 0, 1280, 980) << false << QRect(0, 0, 1280, 980);
+    }
+    void theUsableAreaLeavesRoomForPanels() {
+        QFETCH(QRect, available);
+        QFETCH(bool, knows);
+        QFETCH(QRect, usable);
+        QCOMPARE(UsableArea(QRect(0, 0, 1280, 1024), available, knows), usable);
+        // A screen too small for two panels' room keeps three quarters of its height.
+        QCOMPARE(UsableArea(QRect(0, 0, 320, 120), QRect(0, 0, 320, 120), false),
+                 QRect(0, 30, 320, 60));
     }
 
     void helpViewerKeepsAMarginAroundItsText_data() {
