@@ -21,6 +21,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/tape_window.h"
+#include "ui/window_states.h"
 
 namespace tabulo::ui {
 namespace {
@@ -104,6 +105,7 @@ void QtWindowOps::ShowMessage(std::string_view text, Icon icon) {
     QMessageBox box(MessageIcon(icon), window_.windowTitle(), QtText(text), QMessageBox::Ok,
                     &window_);
     box.setWindowModality(Qt::ApplicationModal);
+    ShowAgainWhenActivated(&box);
     // The title shows the mode, so a short message must not make the box too narrow for it.
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(TitleBarWidth(box.windowTitle()), 0, QSizePolicy::Fixed,

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window frame Qt draws on Wayland compositors that leave frames to their clients (weston,
-// mutter): a title bar with the title, a minimize and a close button, and a maximize button and
-// edges to drag only where the window can change size. Qt's own frame offers maximize on every
-// window, the fixed-size ones included.
+// mutter): a title bar with the title, a close button, a minimize button except on modal
+// dialogs, and a maximize button and edges to drag only where the window can change size. Qt's own
+// frame offers maximize on every window, the fixed-size ones included.
 //
 // Loaded by Qt's Wayland platform as a frame plugin from beside the executable; chosen in
 // wayland_start.cpp.
@@ -154,13 +154,19 @@ private:
         return w->minimumSize() != w->maximumSize();
     }
 
+    // Whether the window can be minimized: a modal dialog cannot, for minimized it would leave
+    // the windows it blocks looking active while they ignore every key and click, and a
+    // Wayland client has no way to bring it back.
+    bool Minimizable() const { return window()->modality() == Qt::NonModal; }
+
     // The buttons, right to left.
     std::span<const Button> Buttons() const {
-        static constexpr Button kResizable[] = {Button::kClose, Button::kMaximize,
-                                                Button::kMinimize};
+        static constexpr Button kAll[] = {Button::kClose, Button::kMaximize, Button::kMinimize};
+        static constexpr Button kNoMinimize[] = {Button::kClose, Button::kMaximize};
         static constexpr Button kFixed[] = {Button::kClose, Button::kMinimize};
-        if (Resizable()) return kResizable;
-        return kFixed;
+        static constexpr Button kCloseOnly[] = {Button::kClose};
+        if (Resizable()) return Minimizable() ? std::span<const Button>(kAll) : kNoMinimize;
+        return Minimizable() ? std::span<const Button>(kFixed) : kCloseOnly;
     }
 
     QRectF ButtonRect(Button button) const {
@@ -233,7 +239,9 @@ private:
             case Button::kMaximize:
                 w->setWindowStates(w->windowStates() ^ Qt::WindowMaximized);
                 break;
-            case Button::kMinimize: w->setWindowStates(Qt::WindowMinimized); break;
+            case Button::kMinimize:
+                if (Minimizable()) w->setWindowStates(Qt::WindowMinimized);
+                break;
             case Button::kNone: break;
         }
     }

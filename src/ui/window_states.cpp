@@ -49,4 +49,27 @@ void KeepFixedSizeWindowsNormal() {
     }
 }
 
+namespace {
+
+class ShowAgain : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ActivationChange) {
+            auto* dialog = static_cast<QWidget*>(watched);
+            if (dialog->isActiveWindow() && dialog->isMinimized()) {
+                // Once the activation under way has been handled.
+                QMetaObject::invokeMethod(dialog, &QWidget::showNormal, Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void ShowAgainWhenActivated(QWidget* dialog) { dialog->installEventFilter(new ShowAgain(dialog)); }
+
 }  // namespace tabulo::ui

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMessageBox>
 #include <QMimeData>
@@ -24,6 +25,7 @@
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/usable_area.h"
+#include "ui/window_states.h"
 #include "window_fixture.h"
 
 using namespace tabulo;
@@ -319,6 +321,35 @@ private slots:
                                     .arg(viewer->frameGeometry().height())
                                     .arg(area.width())
                                     .arg(area.height())));
+    }
+
+    // The main window, activated (a click on it) while a modal dialog blocks it, hands the
+    // activation to the dialog, which comes back from being minimized too (as the message
+    // boxes are set up).
+    void anActivatedBlockedWindowRaisesItsModalDialog_data() {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("shown") << false;
+        QTest::newRow("minimized") << true;
+    }
+    void anActivatedBlockedWindowRaisesItsModalDialog() {
+        QFETCH(bool, minimized);
+        QDialog dialog(w.get());
+        dialog.setModal(true);
+        ShowAgainWhenActivated(&dialog);
+        dialog.show();
+        QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        if (minimized) {
+            dialog.showMinimized();
+            QTRY_VERIFY(dialog.isMinimized());
+        }
+        QApplication::setActiveWindow(w.get());
+        QTRY_COMPARE(QApplication::activeWindow(), &dialog);
+        QTRY_VERIFY(!dialog.isMinimized());
+        dialog.close();
+        // Without a modal dialog, the window keeps its activation.
+        QApplication::setActiveWindow(w.get());
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), w.get());
     }
 
     // Where the platform cannot tell the panels (Wayland), a panel's room is kept at the top and
