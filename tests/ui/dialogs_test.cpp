@@ -348,7 +348,7 @@ private slots:
         dialog.close();
         // Without a modal dialog, the window keeps its activation.
         QApplication::setActiveWindow(w.get());
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // a hand-over would be queued
         QCOMPARE(QApplication::activeWindow(), w.get());
     }
 
