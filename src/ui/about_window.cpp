@@ -5,6 +5,7 @@
 
 #include "ui/layout.h"
 #include "ui/pictures.h"
+#include "ui/window_states.h"
 
 namespace tabulo::ui {
 
@@ -14,7 +15,7 @@ AboutWindow::AboutWindow(QWidget* main_window)
     setObjectName("frmAbouts");
     setWindowTitle("Tabulo Version");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(Px(5505), Px(2760));
+    SetFixedWindowSize(this, Px(5505), Px(2760));
 
     auto* panel = new QWidget(this);
     panel->setObjectName("pnlAbouts");

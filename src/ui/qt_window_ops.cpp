@@ -134,7 +134,7 @@ void QtWindowOps::ApplySize() {
     const int width = Px(outer_width_ - 85);
     int height = Px(outer_height_ - 310 - (menu_shown ? 310 : 0));
     if (menu_shown) height += window_.menuBar()->sizeHint().height();
-    window_.setFixedSize(std::max(width, 1), std::max(height, 1));
+    SetFixedWindowSize(&window_, std::max(width, 1), std::max(height, 1));
 }
 
 bool QtWindowOps::MenuVisible(TopMenu menu) const {

@@ -70,6 +70,11 @@ protected:
 
 }  // namespace
 
+void SetFixedWindowSize(QWidget* window, int width, int height) {
+    window->setBaseSize(width, height);
+    window->setFixedSize(width, height);
+}
+
 void ShowAgainWhenActivated(QWidget* dialog) { dialog->installEventFilter(new ShowAgain(dialog)); }
 
 }  // namespace tabulo::ui
