@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "ui/accessibility.h"
+#include "ui/frame_font.h"
+#include "ui/layout.h"
 #include "ui/style.h"
 #include "ui/wayland_start.h"
 
@@ -51,6 +53,8 @@ void ConfigureApplication() {
     TakeUtf8CharacterType();
     QApplication::setApplicationName("Tabulo");
     QApplication::setDesktopFileName(kAppId);
+    // The title of the frame Qt draws on Wayland: the windows' own face, in bold.
+    qApp->setProperty(kFrameFontProperty, SystemFont(9, true));
 }
 
 }  // namespace tabulo::ui

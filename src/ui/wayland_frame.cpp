@@ -7,10 +7,12 @@
 // Loaded by Qt's Wayland platform as a frame plugin from beside the executable; chosen in
 // wayland_start.cpp.
 #include <QCursor>
+#include <QExposeEvent>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,7 +20,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <span>
+#include <utility>
 
+#include "ui/frame_font.h"
 #include "ui/wayland_frame_qt.h"
 
 namespace tabulo::ui {
@@ -49,9 +53,11 @@ public:
             if (over_edge_) waylandWindow()->restoreMouseCursor(device);
             over_edge_ = false;
             pressed_ = Button::kNone;
+            Hover(Button::kNone);
             setMouseButtons(buttons);
             return false;
         }
+        Hover(ButtonAt(local));
         const Qt::Edges edges = Edges(local);
         if (edges != Qt::Edges()) {
             waylandWindow()->setMouseCursor(device, EdgeCursor(edges));
@@ -86,10 +92,14 @@ protected:
         // before the window itself hears of it.
         const bool active = waylandWindow()->isActive();
         const QPalette palette = QGuiApplication::palette();
-        const QColor face = palette.color(QPalette::Window).darker(active ? 118 : 106);
-        // An inactive window's title and buttons are paler, but stay readable.
+        // The palette's own colours, so that a light, a dark and a high-contrast palette each
+        // give their frame: an active bar a little towards the text colour, shaded from a
+        // lighter top, an inactive one flat in the window colour.
+        const QColor window_colour = palette.color(QPalette::Window);
         const QColor written = palette.color(QPalette::WindowText);
-        const QColor ink = active ? written : Mix(written, face, 0.55);
+        const QColor face = active ? Mix(written, window_colour, 0.10) : window_colour;
+        // An inactive window's title and buttons are paler, but stay readable.
+        const QColor ink = active ? written : Mix(written, face, 0.60);
         // The frame is drawn in the platform window's pixels, which Qt's own scale factor makes
         // larger than the window's: the image holds the whole surface.
         const qreal ratio = device->devicePixelRatioF();
@@ -103,7 +113,13 @@ protected:
         frame.addRoundedRect(whole, 4, 4);
         QPainterPath inside;
         inside.addRect(Content());
+        QLinearGradient shade(0, 0, 0, kTitleBar);
+        shade.setColorAt(0, active ? Mix(Qt::white, face, 0.12) : face);
+        shade.setColorAt(1, face);
         p.fillPath(frame.subtracted(inside), face);
+        QPainterPath bar_path;
+        bar_path.addRect(QRectF(whole.left(), whole.top(), whole.width(), kTitleBar));
+        p.fillPath(frame.subtracted(inside).intersected(bar_path), shade);
         p.setPen(QPen(palette.color(QPalette::Dark), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(whole.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
@@ -117,7 +133,10 @@ protected:
             icon.paint(&p, place.toRect());
             title_left = place.right() + kGap;
         }
-        QFont font = QGuiApplication::font();
+        const QVariant frame_font = QCoreApplication::instance()->property(kFrameFontProperty);
+        QFont font =
+            frame_font.canConvert<QFont>() ? frame_font.value<QFont>() : QGuiApplication::font();
+        font.setBold(true);
         font.setPixelSize(kTitlePixels);
         p.setFont(font);
         p.setPen(ink);
@@ -132,8 +151,19 @@ protected:
 
         QPen pen(ink, 1.5);
         pen.setCapStyle(Qt::FlatCap);
-        p.setPen(pen);
-        for (Button button : Buttons()) DrawButton(p, button, ButtonRect(button), w);
+        for (Button button : Buttons()) {
+            const QRectF rect = ButtonRect(button);
+            // Lit under the pointer, darker while pressed.
+            const qreal lit = button == pressed_ ? 0.28 : button == hovered_ ? 0.14 : 0;
+            if (lit > 0) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(Mix(ink, face, lit));
+                p.drawRoundedRect(rect, 4, 4);
+                p.setBrush(Qt::NoBrush);
+            }
+            p.setPen(pen);
+            DrawButton(p, button, rect, w);
+        }
     }
 
 private:
@@ -217,6 +247,23 @@ private:
         return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
     }
 
+    // The button under the pointer, drawn lit; the frame is drawn again as it changes.
+    void Hover(Button button) {
+        if (button == hovered_) return;
+        hovered_ = button;
+        Redraw();
+    }
+
+    // Draws the frame again now: marks it for drawing, and has the window's contents flush one
+    // pixel, with which Qt draws a marked frame.
+    void Redraw() {
+        update();
+        QWindow* w = window();
+        if (w == nullptr || !w->isExposed()) return;
+        QExposeEvent expose(QRegion(0, 0, 1, 1));
+        QCoreApplication::sendEvent(w, &expose);
+    }
+
     // A button acts when the left button is let go over the one it was pressed on.
     void OnTitleBar(QWaylandInputDevice* device, const QPointF& local, Qt::MouseButtons buttons) {
         const Button button = ButtonAt(local);
@@ -224,10 +271,15 @@ private:
             showWindowMenu(device);
         } else if (isLeftClicked(buttons)) {
             pressed_ = button;
-            if (button == Button::kNone) startMove(device, buttons);
+            if (button == Button::kNone) {
+                startMove(device, buttons);
+            } else {
+                Redraw();
+            }
         } else if (isLeftReleased(buttons)) {
-            if (button != Button::kNone && button == pressed_) Press(button);
-            pressed_ = Button::kNone;
+            const Button was = std::exchange(pressed_, Button::kNone);
+            if (was != Button::kNone) Redraw();
+            if (button != Button::kNone && button == was) Press(button);
         }
     }
 
@@ -275,6 +327,7 @@ private:
 
     QSizeF surface_;
     Button pressed_ = Button::kNone;
+    Button hovered_ = Button::kNone;
     bool over_edge_ = false;  // the pointer shows a resize cursor
 };
 

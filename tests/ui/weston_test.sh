@@ -17,6 +17,8 @@ tabulo=$1
 
 # shellcheck source=scripts/lib/x11.sh
 source "$(dirname "$0")/../../scripts/lib/x11.sh"
+# shellcheck source=scripts/lib/weston.sh
+source "$(dirname "$0")/../../scripts/lib/weston.sh"
 need_tools weston xdotool setpriv wl-paste
 run_in_xvfb 1280x1024x24 "$@"
 
@@ -29,28 +31,6 @@ reset_environment wayland
 export DISPLAY=$x_display
 mkdir -m 700 "$work/client"
 export XDG_RUNTIME_DIR=$work/client
-
-# Starts weston with OPTIONS on a runtime folder of its own, as nobody when run as root (weston
-# is not meant to run as root), with no idle lock; sets weston_pid and WAYLAND_DISPLAY.
-start_weston() {  # NAME OPTIONS...
-  local name=$1 runtime=$work/$1
-  shift
-  mkdir -m 700 "$runtime"
-  local run=(env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" ${DISPLAY:+DISPLAY="$DISPLAY"}
-             weston --no-config --idle-time=0 --socket=wayland-0 --log="$runtime/weston.log" "$@")
-  if [ "$(id -u)" -eq 0 ]; then
-    chown nobody "$runtime"
-    run=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups "${run[@]}")
-  fi
-  "${run[@]}" > "$work/$name.out" 2>&1 &
-  weston_pid=$!
-  started "$weston_pid"
-  if ! wait_until 20 "weston ($name) to start" test -S "$runtime/wayland-0"; then
-    cat "$work/$name.out" "$runtime/weston.log" 2>/dev/null | tail -20
-    return 1
-  fi
-  export WAYLAND_DISPLAY=$runtime/wayland-0
-}
 
 # The client's protocol trace, and what it tells of the main window: its xdg_surface and
 # xdg_toplevel, the first ones made.
