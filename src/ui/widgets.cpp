@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 
@@ -22,31 +21,12 @@
 
 namespace tabulo::ui {
 
-const char* const NumberLabel::kMimeType = "application/x-tabulo-number-label";
-
-namespace {
-
-const QByteArray& RunToken() {
-    static const QByteArray token =
-        QByteArray::number(QRandomGenerator::system()->generate64(), 16);
-    return token;
-}
-
-}  // namespace
-
-QByteArray NumberLabel::DragData(Label which) {
-    return RunToken() + ':' + QByteArray::number(static_cast<int>(which));
-}
-
 std::optional<Label> NumberLabel::SourceOf(const QDropEvent* event) {
-    const QMimeData* mime = event->mimeData();
-    if (mime == nullptr || !mime->hasFormat(kMimeType)) return std::nullopt;
-    const QList<QByteArray> parts = mime->data(kMimeType).split(':');
-    if (parts.size() != 2 || parts[0] != RunToken()) return std::nullopt;
-    bool ok = false;
-    const int which = parts[1].toInt(&ok);
-    if (!ok || which < 0 || which > 6) return std::nullopt;
-    return static_cast<Label>(which);
+    // Qt names the source only of a drag that this process started: what a drag carries, every
+    // program on the desktop can read, and any can offer again.
+    const auto* label = qobject_cast<const NumberLabel*>(event->source());
+    if (label == nullptr) return std::nullopt;
+    return label->which_;
 }
 
 std::optional<QString> NumberLabel::TapeNumberOf(const QDropEvent* event) {
@@ -168,10 +148,9 @@ void NumberLabel::mousePressEvent(QMouseEvent* event) {
         QLabel::mousePressEvent(event);
         return;
     }
-    // The drag starts at once; a click is a drag that ends on the label itself.
+    // The drag starts at once; a click is a drag that ends on the label itself. It carries the
+    // number as text, for other programs; the labels here go by its source alone.
     auto* mime = new QMimeData;
-    mime->setData(kMimeType, DragData(which_));
-    // Other programs take the number as text; the labels here go by the source alone.
     if (offered_text_) mime->setText(offered_text_());
     auto* drag = new QDrag(this);
     drag->setMimeData(mime);

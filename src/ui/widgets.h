@@ -32,12 +32,9 @@ public:
     QFont shownFont() const;
     QString shownText() const;
 
-    // The MIME type that carries a dragged label between the labels of this process. Its data
-    // names the label behind a token drawn afresh by each run, so that a drop from another
-    // program, which cannot know the token, is refused.
-    static const char* const kMimeType;
-    static QByteArray DragData(Label which);
-    // Where a drag gets the text it offers other programs as plain text besides that type.
+    // Where a drag gets the text it offers: the number as the copy icon gives it. That is all
+    // it carries; a drop between labels is known by its source, which Qt names only for a drag
+    // of this process.
     void setOfferedText(std::function<QString()> text) { offered_text_ = std::move(text); }
 
 signals:

@@ -128,13 +128,9 @@ private:
         } else if (event.event == Event::DragDrop) {
             auto* label = qobject_cast<NumberLabel*>(target);
             QVERIFY2(label != nullptr, qPrintable(name));
-            QMimeData mime;
-            mime.setData(NumberLabel::kMimeType, NumberLabel::DragData(source));
-            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(label, &enter);
-            QVERIFY(enter.isAccepted());
-            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(label, &drop);
+            // The label's drop from SOURCE, as it reports one: Qt names a drag's source only in a
+            // real drag, which the display tests make.
+            emit label->dropped(source);
         } else if (event.event == Event::DblClick) {
             auto* widget = qobject_cast<QWidget*>(target);
             const QPointF at(10, 10);

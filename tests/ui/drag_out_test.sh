@@ -4,8 +4,10 @@
 # from a line of the tape window onto the display is put into it as a paste of it, and into
 # another program's line edit it arrives as the copy icon copies it; so does a number dragged
 # from the display or a memory; Esc ends such a drag with nothing dropped; and what other
-# programs drag onto the calculator is refused: plain text, the labels' own type from a program
-# that is not one of them, and a label of a second calculator.
+# programs drag onto the calculator is refused: plain text, what a label's drag offers, offered
+# again, a type the labels once used, and a label of a second calculator. A drag of a label
+# offers other programs the number as text and nothing else; a drop between labels goes by its
+# source, which Qt names only for a drag of this process.
 # Usage: drag_out_test.sh TABULO DRAG-PEER   (runs itself again under an Xvfb of its own)
 # shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
@@ -224,6 +226,13 @@ expect_readout FFFFFFFF "after Esc, memory 4 recalled"
   fail "Esc: something was dropped into the line edit: $(grep '^drop ' "$edit_log" | tail -1)"
 echo "  the drag ended, the line edit saw it leave with nothing dropped; display and memories kept"
 
+# What the drags offered the line edit: the number as text, and nothing of this program's own
+# that a program could read and offer again.
+if grep '^enter ' "$edit_log" | grep -qi tabulo; then
+  fail "a drag offered other programs a type of this program's: $(grep '^enter ' "$edit_log" | head -1)"
+fi
+echo "  the drags offered: $(grep '^enter ' "$edit_log" | sort -u | head -1 | cut -c7-)"
+
 # 3. Into the calculator from other programs: every drop is refused and changes nothing.
 echo "dragged onto the calculator from other programs"
 xdotool key ctrl+a d
@@ -254,8 +263,10 @@ refuse() {  # WHAT ARGS...
   xdotool key ctrl+a
 }
 refuse "plain text" --offer text/plain=99
-refuse "the labels' type, not a label" \
+refuse "a label's former type and a number" \
   --offer "application/x-tabulo-number-label=1f2e3d4c5b6a:2" --offer text/plain=99
+# Exactly what a drag of memory 3 offered the line edit, offered again.
+refuse "a label's own offer, again" --offer text/plain=-0.625
 refuse "a file" --offer "text/uri-list=file:///etc/hostname"
 
 # A second calculator's label: it names a label of another run.

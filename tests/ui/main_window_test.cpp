@@ -33,10 +33,10 @@ QString Text(const QWidget* w) {
     return {};
 }
 
-// A drop of a label drag whose data names its source (or forges one).
-void DropOnto(NumberLabel* target, const QByteArray& data) {
+// A drop from another program (Qt names no source for it), offering FORMAT with DATA.
+void DropOnto(NumberLabel* target, const QString& format, const QByteArray& data) {
     QMimeData mime;
-    mime.setData(NumberLabel::kMimeType, data);
+    mime.setData(format, data);
     const QPointF at(5, 5);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
@@ -424,58 +424,49 @@ private slots:
         QVERIFY(c().HalfMenu->isChecked());
     }
 
-    void dropsBetweenLabelsOnlyFromThisProgram() {
+    // Another program's drop changes nothing, whatever it offers: a drop between labels is known
+    // by its source, which Qt names only for a drag of this process (the real drags of the
+    // display tests take that path), and a drag of a label carries nothing else to forge.
+    void dropsFromOtherProgramsChangeNothing() {
         QTest::keyClicks(c().Operator[4], "42");
-        DropOnto(c().Memory[4], NumberLabel::DragData(Label::Readout));
-        QCOMPARE(c().Memory[4]->text(), QString("42."));
-        DropOnto(c().Memory[1], NumberLabel::DragData(Label::Memory5));
-        QCOMPARE(c().Memory[1]->text(), QString("42."));
-        QTest::keyClicks(c().Operator[4], "+");
-        c().Memory[0]->setText("8.");
-        DropOnto(c().Readout, NumberLabel::DragData(Label::Memory1));
-        QTest::keyClicks(c().Operator[4], "=");
-        QCOMPARE(readout(), QString("50."));
-
-        // Another program cannot know this run's token.
-        DropOnto(c().Memory[2], "0:0");
-        DropOnto(c().Memory[2], "1");
+        QTest::keyClick(c().Operator[4], Qt::Key_U, Qt::ControlModifier);  // memory 1 holds 42
+        for (NumberLabel* target : {c().Readout, c().Memory[2]}) {
+            DropOnto(target, "text/plain", "99");
+            // The type and data a label's drag once carried, as another program could read them.
+            DropOnto(target, "application/x-tabulo-number-label", "1f2e3d4c5b6a:1");
+            DropOnto(target, "text/uri-list", "file:///etc/passwd\r\n");
+        }
+        QCOMPARE(readout(), QString("42."));
         QCOMPARE(c().Memory[2]->text(), QString("0."));
     }
 
     // A drag from another program is refused as soon as it enters, so the pointer shows that it
-    // cannot be dropped; only this run's own labels are taken.
-    void dragEnterTakesOnlyThisRunsLabels_data() {
+    // cannot be dropped.
+    void dragEnterRefusesOtherPrograms_data() {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<bool>("accepted");
-        const QString own = NumberLabel::kMimeType;
-        QTest::newRow("this run's display") << own << NumberLabel::DragData(Label::Readout) << true;
-        QTest::newRow("this run's memory 6")
-            << own << NumberLabel::DragData(Label::Memory6) << true;
-        QTest::newRow("plain text") << "text/plain" << QByteArray("42") << false;
-        QTest::newRow("a file") << "text/uri-list" << QByteArray("file:///etc/passwd\r\n") << false;
-        QTest::newRow("html") << "text/html" << QByteArray("<b>42</b>") << false;
-        QTest::newRow("our type without the token") << own << QByteArray("0:0") << false;
-        QTest::newRow("our type, no such label")
-            << own << NumberLabel::DragData(Label::Readout).replace(":0", ":7") << false;
+        QTest::newRow("plain text") << "text/plain" << QByteArray("42");
+        QTest::newRow("a file") << "text/uri-list" << QByteArray("file:///etc/passwd\r\n");
+        QTest::newRow("html") << "text/html" << QByteArray("<b>42</b>");
+        QTest::newRow("a label's former type")
+            << "application/x-tabulo-number-label" << QByteArray("1f2e3d4c5b6a:0");
     }
-    void dragEnterTakesOnlyThisRunsLabels() {
+    void dragEnterRefusesOtherPrograms() {
         QFETCH(QString, format);
         QFETCH(QByteArray, data);
-        QFETCH(bool, accepted);
         QMimeData mime;
         mime.setData(format, data);
         for (NumberLabel* target : {c().Readout, c().Memory[2]}) {
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
                                   Qt::NoModifier);
-            enter.ignore();
+            enter.accept();
             QCoreApplication::sendEvent(target, &enter);
-            QCOMPARE(enter.isAccepted(), accepted);
+            QVERIFY(!enter.isAccepted());
         }
     }
 
-    // A drag offers other programs the number as text, exactly what the copy icon copies for it,
-    // besides this run's own type; its picture stays the label's.
+    // A drag offers the number as text, exactly what the copy icon copies for it, and nothing
+    // else; its picture stays the label's.
     void dragOffersTheNumberAsText_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("label");  // 0 the display, 1..6 the memory it is stored into
@@ -514,12 +505,8 @@ private slots:
         }();
 
         const Offer offer = DragOffer(source);
-        QCOMPARE(offer.formats.size(), 2);
-        QVERIFY(offer.formats.contains(NumberLabel::kMimeType));
-        QVERIFY(offer.formats.contains("text/plain"));
+        QCOMPARE(offer.formats, QStringList{"text/plain"});
         QCOMPARE(offer.data.value("text/plain"), text);
-        QCOMPARE(offer.data.value(NumberLabel::kMimeType),
-                 NumberLabel::DragData(static_cast<Label>(label)));
         QCOMPARE(offer.picture, QSize(32, 32));
         QCOMPARE(offer.hot_spot, QPoint(16, 16));
 
@@ -534,28 +521,20 @@ private slots:
         }
     }
 
-    // The labels take a drop by the source it names, never by its text: a drag's own offer drops
-    // onto another label, and the same offer with another run's token, or its text alone, is
-    // refused.
-    void dropsGoByTheSourceNotTheText() {
+    // What a label's drag carries, offered again by another program (any program the drag
+    // passed over could read it), is refused: the labels take a drop between them by its source,
+    // which Qt names only for a drag of this process.
+    void aForgedOfferOfALabelsDragIsRefused() {
         QTest::keyClicks(c().Operator[4], "42");
         QTest::keyClick(c().Operator[4], Qt::Key_V, Qt::ControlModifier);  // into memory 2
         QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(c().Operator[4], "7");
         const Offer offer = DragOffer(c().Memory[1]);
         QCOMPARE(offer.data.value("text/plain"), QByteArray("42"));
-
-        QMap<QString, QByteArray> foreign = offer.data;
-        foreign[NumberLabel::kMimeType] = "0:2";
-        QVERIFY(!Drop(c().Readout, foreign));
-        QVERIFY(!Drop(c().Memory[3], {{"text/plain", "42"}}));
+        QVERIFY(!Drop(c().Readout, offer.data));
+        QVERIFY(!Drop(c().Memory[3], offer.data));
         QCOMPARE(readout(), QString("7."));
         QCOMPARE(c().Memory[3]->text(), QString("0."));
-
-        QVERIFY(Drop(c().Memory[3], offer.data));
-        QCOMPARE(c().Memory[3]->text(), QString("42."));
-        QVERIFY(Drop(c().Readout, offer.data));
-        QCOMPARE(readout(), QString("42."));
     }
 
     void iconsCopyPasteAndExplainThemselves() {
