@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with CPack and checks it: its files, modes and control fields, lintian,
 # the desktop entry and AppStream metadata; then starts the program from the unpacked package on
-# Xvfb and opens help. With CI=true the package is also installed with apt-get, started, and purged
-# again, and no file of it may be left behind; a package left installed by a run that was killed
-# in between is purged first.
+# Xvfb and opens help. With TABULO_SYSTEM_INSTALL=1 (as .ci/run sets it on a CI machine) the
+# package is also installed with apt-get, started, and purged again, and no file of it may be left
+# behind; a package left installed by a run that was killed in between is purged first.
 # Usage: package_test.sh BUILD-DIR
 # shellcheck disable=SC2317 # functions called through wait_until and other helpers
 set -euo pipefail
@@ -184,9 +184,9 @@ purge_at_exit() {
   fi
 }
 
-if [ "${CI:-}" = "true" ]; then
-  # Only a run killed between its install and its purge leaves the package installed here; CI
-  # machines have no other use for it.
+if [ "${TABULO_SYSTEM_INSTALL:-}" = 1 ]; then
+  # Only a run killed between its install and its purge leaves the package installed here; a
+  # machine that asks for this install has no other use for it.
   if tabulo_known; then
     echo "tabulo is installed, left by an earlier run: purging it first"
     purge_tabulo "$work/apt.log" || { cat "$work/apt.log"; echo "FAIL: cannot purge tabulo"; exit 1; }
@@ -210,7 +210,7 @@ if [ "${CI:-}" = "true" ]; then
   done <"$work/installed"
   echo "installed, started and purged: $(wc -l <"$work/installed") paths checked"
 else
-  echo "not in CI: the package is not installed on this machine"
+  echo "TABULO_SYSTEM_INSTALL is not 1: the package is not installed on this machine"
 fi
 
 finish "package as expected"
