@@ -9,10 +9,19 @@ tabulo_common_loaded=1
 
 # --- Skips and failures ---------------------------------------------------------------------
 # A test skips (exit 77) only where a tool it needs is not installed; anything else that goes
-# wrong is a failure. Failures are counted: a test goes on after one and reports at its end.
+# wrong is a failure. Under CI=true a skip fails (exit 1): CI installs every tool first, so a
+# missing one there is a fault of the project's scripts. Failures are counted: a test goes on
+# after one and reports at its end.
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-skip() { echo "SKIP: $*"; exit 77; }
+skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAIL: would skip, but CI installs every tool: $*"
+    exit 1
+  fi
+  echo "SKIP: $*"
+  exit 77
+}
 need_tools() {  # TOOL...: skips unless each is on PATH (or, given as a path, executable)
   local tool
   for tool in "$@"; do

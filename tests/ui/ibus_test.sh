@@ -7,15 +7,15 @@
 # home and runtime folder of its own in a temporary folder.
 # Usage: ibus_test.sh TABULO      Exit 77 (skipped) where the input method is not installed.
 set -euo pipefail
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() { echo "FAILED: $*"; exit 1; }
 
 if [ -z "${TABULO_IME_STAGE:-}" ]; then
-  tabulo=$1
+  # shellcheck source=scripts/lib/x11.sh
+  source "$(dirname "$0")/../../scripts/lib/x11.sh"
+  tabulo=$(realpath "$1")
   here=$(cd "$(dirname "$0")" && pwd)
   # Skipped only where something the input method needs is not installed; once it is, a run that
   # cannot start it fails.
-  for tool in ibus-daemon ibus xvfb-run dbus-run-session xdotool xclip; do
+  for tool in ibus-daemon ibus Xvfb dbus-run-session xdotool xclip; do
     command -v "$tool" >/dev/null || skip "$tool is not installed"
   done
   if [ ! -x /usr/lib/ibus-mozc/ibus-engine-mozc ] || [ ! -f /usr/share/ibus/component/mozc.xml ]; then
@@ -25,6 +25,8 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
     skip "the IBus and AT-SPI Python bindings are not installed"
   qt_plugins=$(find /usr/lib -path '*qt6/plugins/platforminputcontexts/*ibus*' 2>/dev/null | head -1)
   [ -n "$qt_plugins" ] || skip "Qt's ibus input context plugin is not installed"
+  # An X server of its own, which the run below reaches as the user it runs as.
+  run_in_xvfb 1024x768x24 "$tabulo"
 
   # Everything the run uses lies in a folder of its own, home and runtime folders too: the build
   # tree may be root-only, and parallel runs share no settings, sockets or daemons.
@@ -74,8 +76,7 @@ if [ -z "${TABULO_IME_STAGE:-}" ]; then
   "${run[@]}" env -i "$marker" TABULO_IME_STAGE=1 PATH=/usr/sbin:/usr/bin:/sbin:/bin \
     LANG=C.UTF-8 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" \
     XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$work/run" TMPDIR="$home/tmp" \
-    xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \
-    dbus-run-session -- "$work/ibus_test.sh"
+    DISPLAY="$DISPLAY" dbus-run-session -- "$work/ibus_test.sh"
   rc=$?
   set -e
   exit $rc
@@ -84,6 +85,7 @@ fi
 # Under Xvfb and a session bus of our own, as a user mozc agrees to run for, in a fresh home and
 # an environment of nothing but the above (env -i): no display, scale or input method of the
 # caller's reaches here.
+fail() { echo "FAILED: $*"; exit 1; }
 cd "$(dirname "$0")"
 logs=$(mktemp -d)
 export QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus GTK_IM_MODULE=ibus XMODIFIERS=@im=ibus
