@@ -122,17 +122,23 @@ private:
     QPointer<QAction> action_;
 };
 
+constexpr const char* kOwnMenu = "tabuloOwnMenu";
+
 QAccessibleInterface* Factory(const QString& class_name, QObject* object) {
     auto* action = qobject_cast<QAction*>(object);
     if (action == nullptr || class_name != QLatin1String("QAction")) return nullptr;
     for (QObject* owner : action->associatedObjects()) {
-        if (qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner))
+        if ((qobject_cast<QMenu*>(owner) || qobject_cast<QMenuBar*>(owner)) &&
+            owner->property(kOwnMenu).toBool()) {
             return new MenuItemAccessible(action);
+        }
     }
     return nullptr;
 }
 
 }  // namespace
+
+void MarkOwnMenu(QWidget* menu) { menu->setProperty(kOwnMenu, true); }
 
 void SetItemKeys(QAction* item, const QString& keys) { item->setProperty(kItemKeys, keys); }
 

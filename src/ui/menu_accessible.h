@@ -10,11 +10,16 @@
 #include <QString>
 
 class QAction;
+class QWidget;
 
 namespace tabulo::ui {
 
 // The keys that do what the item does, as its keyboard shortcut: "Ctrl+S", "F1".
 void SetItemKeys(QAction* item, const QString& keys);
+
+// Marks a menu bar or menu as the program's own: its items get the interface here. Menus of
+// Qt's own (a line edit's context menu) and of any other library in the process keep Qt's.
+void MarkOwnMenu(QWidget* menu);
 
 // Installs the interface of the menus' items; once, before any item is asked for.
 void InstallMenuAccessibility();

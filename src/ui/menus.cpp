@@ -30,6 +30,7 @@ void SayWhenOpened(QMenu* menu) {
 
 QMenu* AddTopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
     QMenu* menu = bar->addMenu(caption);
+    MarkOwnMenu(menu);
     menu->setObjectName(name);
     menu->setToolTipsVisible(true);  // each item's tooltip names its key
     menu->setAccessibleName(WithoutMarkers(menu->title()));
@@ -41,6 +42,7 @@ QMenu* AddTopMenu(QMenuBar* bar, const QString& name, const QString& caption) {
 
 void MainWindow::BuildMenus() {
     InstallMenuAccessibility();
+    MarkOwnMenu(menuBar());
     // The menus and their items in the order of the controls' table.
     QMenu* menu = nullptr;
     for (const ControlId& id : WindowControls()) {
@@ -70,6 +72,7 @@ void MainWindow::ShowNumberMenu(Label which, std::optional<QPoint> at) {
     // Opened from the keyboard: below the label's left end, as a menu key opens any menu.
     const QPoint place = at.value_or(label->mapToGlobal(QPoint(0, label->height())));
     auto* menu = new QMenu(this);
+    MarkOwnMenu(menu);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->setObjectName(which == Label::Readout ? "ReadoutMenu" : "MemoryMenu");
     menu->setAccessibleName(label->accessibleName());

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLocale>
+#include <QMenu>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -393,6 +394,20 @@ private slots:
         }
         // The accessibility bus reports the application's language from the default locale.
         QCOMPARE(QLocale().name(), QString("ja_JP"));
+    }
+
+    // The program's own menu items are named without their access-key parenthesis; a menu of
+    // Qt's own or of another library in the process keeps Qt's interface for its items.
+    void onlyTheProgramsMenuItemsGetItsInterface() {
+        QAction* own = c().TopMenuSize->menuAction();
+        QMenu other;
+        other.addAction(own->text());
+        QCOMPARE(of(own)->text(QAccessible::Name), QString("サイズ"));
+        // Qt's own item, made by its menu's interface.
+        QAccessibleInterface* foreign = of(&other)->child(0);
+        QVERIFY(foreign != nullptr);
+        // Qt takes out the first "&" alone, and keeps the access-key parenthesis.
+        QCOMPARE(foreign->text(QAccessible::Name), QString::fromUtf8("ｻｲｽﾞ(S&ｻ)"));
     }
 
     void pressingAKeyThroughItsActionClicksIt() {
