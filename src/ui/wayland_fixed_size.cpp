@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed-size window never takes the maximized or fullscreen state on Wayland.
 //
-// Qt's Wayland client (6.4, and qtwayland's development branch alike) acknowledges every
-// xdg_toplevel configure it is sent and then keeps a window's fixed size. For the maximized
+// Qt's Wayland client 6.4 to 6.6 acknowledges every xdg_toplevel configure it is sent and then
+// keeps a window's fixed size, clamping the configured size to the size hints (qtwayland 6.7
+// dropped the clamp: "client: Do not constrain clients to size hints", QTBUG-120035, so the
+// filter is built only for the versions before). For the maximized
 // state the protocol requires the window geometry to match the configured size, so weston, which
 // checks it, ends the connection at the next commit; and Qt's own frame offers a maximize button
 // on fixed-size windows too. The protocol lets a client skip a configure and answer with a
@@ -18,19 +20,33 @@
 // to learn each toplevel's size limits and its xdg_surface. Both hand everything on to the
 // library unchanged unless the filter is on. The display test on weston fails when this stops
 // working.
+//
+// It stays out of the way:
+// - of every proxy whose handlers are not libQt6WaylandClient's, and of all of them unless the
+//   loaded libQt6WaylandClient is one of the versions above (its file's version, found through
+//   the handlers' address);
+// - of an xdg_toplevel of a version with events it does not know (beyond wm_capabilities, 5);
+// - where it does not see Qt's requests: a libwayland linked with -Bsymbolic-functions makes
+//   its own calls to wl_proxy_marshal_array_flags internally. It then says so once on standard
+//   error and hands everything on.
 #include "ui/wayland_start.h"
 
 #ifdef TABULO_HAVE_WAYLAND_CLIENT
 #include <dlfcn.h>
+#include <link.h>
 #include <wayland-client-core.h>
 
 #include <QtGlobal>
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <string>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(7, 0, 0)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
 #define TABULO_FIXED_SIZE_FILTER 1
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #endif
 #endif
 
@@ -64,6 +80,8 @@ struct Listener {
 struct State {
     std::mutex mutex;
     bool on = false;
+    bool checked_qt = false;  // the loaded libQt6WaylandClient's version has been looked at
+    bool said = false;        // the one word on standard error has been said
     std::map<wl_proxy*, Toplevel> toplevels;
     std::map<wl_proxy*, wl_proxy*> toplevel_of;  // xdg_surface -> its xdg_toplevel
     std::map<wl_proxy*, Listener> listeners;     // Qt's handlers of the proxies filtered
@@ -183,8 +201,85 @@ void Note(wl_proxy* proxy, bool toplevel, std::uint32_t opcode, const wl_argumen
     }
 }
 
+// Says once, on standard error, why the filter is off.
+void SayOff(const char* why) {
+    if (state().said) return;
+    state().said = true;
+    std::fprintf(stderr,
+                 "tabulo: fixed-size windows are not kept from being maximized on Wayland: %s\n",
+                 why);
+}
+
+// The file a function lies in, or nothing.
+std::string FileOf(const void* function) {
+    Dl_info info{};
+    if (dladdr(function, &info) == 0 || info.dli_fname == nullptr) return {};
+    char real[PATH_MAX];
+    return realpath(info.dli_fname, real) != nullptr ? std::string(real) : info.dli_fname;
+}
+
+// The version of the libQt6WaylandClient loaded, from its file's name ("….so.6.5.3"): 0 and 0
+// when none is loaded or the name tells no version.
+struct Version {
+    int major = 0, minor = 0;
+};
+Version LoadedQtWaylandClient() {
+    Version found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const char* name = info->dlpi_name;
+            if (name == nullptr || std::strstr(name, "libQt6WaylandClient.so") == nullptr) return 0;
+            char real[PATH_MAX];
+            const std::string file = realpath(name, real) != nullptr ? real : name;
+            const auto at = file.rfind(".so.");
+            auto* version = static_cast<Version*>(out);
+            if (at == std::string::npos || std::sscanf(file.c_str() + at + 4, "%d.%d",
+                                                       &version->major, &version->minor) != 2) {
+                *version = {};
+            }
+            return 1;
+        },
+        &found);
+    return found;
+}
+
+// Whether a listener's handlers are Qt's: they lie in its Wayland client library or in its
+// shell integration plugins (xdg-shell's wrappers are the plugin's). The first time, also
+// whether the libQt6WaylandClient loaded is a version the filter is for, 6.4 to 6.6, which
+// turns the filter off for good if not.
+bool OfQt(void (**implementation)(void)) {
+    if (implementation == nullptr || implementation[0] == nullptr) return false;
+    const std::string file = FileOf(reinterpret_cast<const void*>(implementation[0]));
+    const bool qt = file.find("libQt6WaylandClient.so") != std::string::npos ||
+                    file.find("/wayland-shell-integration/") != std::string::npos;
+    if (!qt) return false;
+    std::lock_guard lock(state().mutex);
+    if (!state().checked_qt) {
+        state().checked_qt = true;
+        const Version loaded = LoadedQtWaylandClient();
+        if (state().on && !(loaded.major == 6 && loaded.minor >= 4 && loaded.minor <= 6)) {
+            state().on = false;
+            SayOff("the loaded libQt6WaylandClient is not one of 6.4 to 6.6");
+        }
+    }
+    return true;
+}
+
+// Whether the requests of Qt's toplevel reached this filter: its xdg_surface's get_toplevel,
+// which made it, did. If not, the filter goes off for good (called with the lock held).
+bool SeesRequests(wl_proxy* toplevel) {
+    for (const auto& [surface, made] : state().toplevel_of) {
+        if (made == toplevel) return true;
+    }
+    state().on = false;
+    SayOff("libwayland makes its requests internally (-Bsymbolic-functions), out of its sight");
+    return false;
+}
+
 // Events a version of xdg_toplevel has: configure and close from 1, configure_bounds from 4,
 // wm_capabilities from 5. Qt's handler table has an entry for every event of the version it binds.
+// A later version's toplevel is left alone: the table below would not hold its new events.
+constexpr std::uint32_t kToplevelVersionKnown = 5;
 const Handler kToplevelHandlers[] = {
     reinterpret_cast<Handler>(ToplevelConfigure), reinterpret_cast<Handler>(ToplevelClose),
     reinterpret_cast<Handler>(ToplevelBounds), reinterpret_cast<Handler>(ToplevelCapabilities)};
@@ -195,9 +290,7 @@ const Handler kSurfaceHandlers[] = {reinterpret_cast<Handler>(SurfaceConfigure)}
 
 void KeepFixedSizeToplevels() {
 #ifdef TABULO_FIXED_SIZE_FILTER
-    // Only the Qt this was built for is known to hand its configure events over this way.
-    const char* running = qVersion();
-    if (std::strncmp(running, QT_VERSION_STR, 2) != 0) return;
+    // On until the first listener shows which libQt6WaylandClient is loaded (OfQt).
     if (next_add_listener() == nullptr || next_marshal() == nullptr) return;
     std::lock_guard lock(state().mutex);
     state().on = true;
@@ -214,9 +307,12 @@ extern "C" {
 int wl_proxy_add_listener(wl_proxy* proxy, void (**implementation)(void), void* data) {
     const bool toplevel = Is(proxy, "xdg_toplevel");
     bool filtered = false;
-    {
+    if (toplevel || Is(proxy, "xdg_surface")) {
+        const bool qt = OfQt(implementation);
         std::lock_guard lock(state().mutex);
-        filtered = state().on && (toplevel || Is(proxy, "xdg_surface"));
+        filtered =
+            state().on && qt && (!toplevel || wl_proxy_get_version(proxy) <= kToplevelVersionKnown);
+        if (filtered && toplevel) filtered = SeesRequests(proxy);
         if (filtered) state().listeners[proxy] = Listener{implementation, data};
     }
     if (!filtered) return next_add_listener()(proxy, implementation, data);

@@ -14,7 +14,10 @@ void ChooseFrames();
 
 // Run before the application object: on Wayland, a window of fixed size (equal minimum and
 // maximum size) answers a compositor that would make it maximized or fullscreen by leaving that
-// state, without ever taking it (wayland_fixed_size.cpp says how).
+// state, without ever taking it (wayland_fixed_size.cpp says how). Built only for Qt 6.4 to 6.6,
+// whose Wayland client clamps a configured size to the size hints (from 6.7 it no longer does,
+// qtwayland's "client: Do not constrain clients to size hints", QTBUG-120035), and on only with
+// such a libQt6WaylandClient loaded; elsewhere it does nothing.
 void KeepFixedSizeToplevels();
 
 }  // namespace tabulo::ui
