@@ -33,7 +33,6 @@
 
 #ifdef TABULO_HAVE_WAYLAND_CLIENT
 #include <dlfcn.h>
-#include <link.h>
 #include <wayland-client-core.h>
 
 #include <QtGlobal>
@@ -218,31 +217,6 @@ std::string FileOf(const void* function) {
     return realpath(info.dli_fname, real) != nullptr ? std::string(real) : info.dli_fname;
 }
 
-// The version of the libQt6WaylandClient loaded, from its file's name ("….so.6.5.3"): 0 and 0
-// when none is loaded or the name tells no version.
-struct Version {
-    int major = 0, minor = 0;
-};
-Version LoadedQtWaylandClient() {
-    Version found;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* out) {
-            const char* name = info->dlpi_name;
-            if (name == nullptr || std::strstr(name, "libQt6WaylandClient.so") == nullptr) return 0;
-            char real[PATH_MAX];
-            const std::string file = realpath(name, real) != nullptr ? real : name;
-            const auto at = file.rfind(".so.");
-            auto* version = static_cast<Version*>(out);
-            if (at == std::string::npos || std::sscanf(file.c_str() + at + 4, "%d.%d",
-                                                       &version->major, &version->minor) != 2) {
-                *version = {};
-            }
-            return 1;
-        },
-        &found);
-    return found;
-}
-
 // Whether a listener's handlers are Qt's: they lie in its Wayland client library or in its
 // shell integration plugins (xdg-shell's wrappers are the plugin's). The first time, also
 // whether the libQt6WaylandClient loaded is a version the filter is for, 6.4 to 6.6, which
@@ -256,8 +230,10 @@ bool OfQt(void (**implementation)(void)) {
     std::lock_guard lock(state().mutex);
     if (!state().checked_qt) {
         state().checked_qt = true;
-        const Version loaded = LoadedQtWaylandClient();
-        if (state().on && !(loaded.major == 6 && loaded.minor >= 4 && loaded.minor <= 6)) {
+        int major = 0, minor = 0;
+        const std::string loaded = LoadedQtWaylandClientVersion();
+        const bool known = std::sscanf(loaded.c_str(), "%d.%d", &major, &minor) == 2;
+        if (state().on && !(known && major == 6 && minor >= 4 && minor <= 6)) {
             state().on = false;
             SayOff("the loaded libQt6WaylandClient is not one of 6.4 to 6.6");
         }

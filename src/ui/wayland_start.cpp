@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/wayland_start.h"
 
+#include <dlfcn.h>
+#include <link.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+
 #include <QByteArray>
-#include <QVersionNumber>
 #include <cstring>
 #include <string>
 
@@ -58,6 +62,22 @@ std::string ExecutableFolder() {
 
 }  // namespace
 
+std::string LoadedQtWaylandClientVersion() {
+    std::string version;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* out) {
+            const char* name = info->dlpi_name;
+            if (name == nullptr || std::strstr(name, "libQt6WaylandClient.so") == nullptr) return 0;
+            char real[PATH_MAX];
+            const std::string file = realpath(name, real) != nullptr ? real : name;
+            const auto at = file.rfind(".so.");
+            if (at != std::string::npos) *static_cast<std::string*>(out) = file.substr(at + 4);
+            return 1;
+        },
+        &version);
+    return version;
+}
+
 void ChooseFrames() {
 #ifdef TABULO_WAYLAND_FRAME_FILE
     // Qt takes the frame plugin named here, else the first it finds, which could be this
@@ -70,11 +90,16 @@ void ChooseFrames() {
     const std::string plugin =
         ExecutableFolder() + "/wayland-decoration-client/" TABULO_WAYLAND_FRAME_FILE;
     if (access(plugin.c_str(), R_OK) != 0) return;
-    // The frame builds on Qt's private interface, the same only within one Qt minor version.
-    const QVersionNumber running = QVersionNumber::fromString(QLatin1StringView(qVersion()));
-    const bool same =
-        running.majorVersion() == QT_VERSION_MAJOR && running.minorVersion() == QT_VERSION_MINOR;
-    qputenv("QT_WAYLAND_DECORATION", same ? "tabulo" : "bradient");
+    // The frame builds on the private classes of libQt6WaylandClient, which it links: it is
+    // loaded here once, every symbol resolved, and taken only when that succeeds with the very
+    // libQt6WaylandClient it was built against, to the patch level. Otherwise Qt draws its own
+    // frame (never none).
+    bool suits = false;
+    if (void* handle = dlopen(plugin.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+        suits = LoadedQtWaylandClientVersion() == TABULO_QT_WAYLAND_CLIENT_VERSION;
+        dlclose(handle);
+    }
+    qputenv("QT_WAYLAND_DECORATION", suits ? "tabulo" : "bradient");
 #endif
 }
 

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 namespace tabulo::ui {
+
+// The version of the libQt6WaylandClient loaded in the process ("6.4.2"), from its file's name;
+// empty when none is loaded or its name tells none.
+std::string LoadedQtWaylandClientVersion();
 
 // Run before the application object: on a Wayland compositor that draws windows' frames itself,
 // tells Qt not to prepare frames of its own, which would set up EGL for a window drawn by the CPU.

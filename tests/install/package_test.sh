@@ -77,6 +77,16 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   [[ ", $depends" == *", $lib ("* ]] || fail "Depends lacks $lib (dpkg-shlibdeps)"
 done
 [ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+# The Wayland frame plugin, where it is in the package, holds the package to the very upstream
+# version of libQt6WaylandClient whose private classes it was built on.
+if dpkg-deb -c "$deb" | grep -q 'wayland-decoration-client/'; then
+  built=$(readlink -f "$(ldconfig -p | awk '/libQt6WaylandClient\.so\.6 .*x86-64|libQt6WaylandClient\.so\.6 / { print $NF; exit }')" |
+    sed -n 's/.*\.so\.\([0-9.]*\)$/\1/p')
+  case ", $depends," in
+    *", libqt6waylandclient6 (>= $built), libqt6waylandclient6 (<< "*"~),"*) ;;
+    *) fail "Depends does not hold libqt6waylandclient6 to $built: $depends" ;;
+  esac
+fi
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
