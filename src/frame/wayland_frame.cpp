@@ -5,7 +5,7 @@
 // frame offers maximize on every window, the fixed-size ones included.
 //
 // Loaded by Qt's Wayland platform as a frame plugin from beside the executable; chosen in
-// wayland_start.cpp.
+// src/ui/wayland_start.cpp.
 #include <QCursor>
 #include <QExposeEvent>
 #include <QFontMetricsF>
@@ -22,8 +22,8 @@
 #include <span>
 #include <utility>
 
-#include "ui/frame_font.h"
-#include "ui/wayland_frame_qt.h"
+#include "frame/frame_font.h"
+#include "frame/wayland_frame_qt.h"
 
 namespace tabulo::ui {
 namespace {
