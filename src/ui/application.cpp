@@ -7,8 +7,8 @@
 #include <clocale>
 #include <cstring>
 
-#include "ui/accessibility.h"
 #include "frame/frame_font.h"
+#include "ui/accessibility.h"
 #include "ui/layout.h"
 #include "ui/style.h"
 #include "ui/wayland_start.h"
