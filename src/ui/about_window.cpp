@@ -5,7 +5,7 @@
 
 #include "ui/layout.h"
 #include "ui/pictures.h"
-#include "ui/window_states.h"
+#include "ui/platform/window_states.h"
 
 namespace tabulo::ui {
 

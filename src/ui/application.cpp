@@ -8,10 +8,10 @@
 #include <cstring>
 
 #include "frame/frame_font.h"
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
 #include "ui/layout.h"
+#include "ui/platform/wayland_start.h"
 #include "ui/style.h"
-#include "ui/wayland_start.h"
 
 namespace tabulo::ui {
 namespace {

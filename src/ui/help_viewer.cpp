@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "ui/pictures.h"
-#include "ui/usable_area.h"
+#include "ui/platform/usable_area.h"
 
 namespace tabulo::ui {
 namespace {

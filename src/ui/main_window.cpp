@@ -10,13 +10,13 @@
 #include <cassert>
 
 #include "shell/controls.h"
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
+#include "ui/a11y/menu_accessible.h"
 #include "ui/key_preview.h"
 #include "ui/layout.h"
-#include "ui/menu_accessible.h"
 #include "ui/pictures.h"
+#include "ui/platform/window_states.h"
 #include "ui/tape_window.h"
-#include "ui/window_states.h"
 
 namespace tabulo::ui {
 

@@ -3,10 +3,10 @@
 #include <QMenuBar>
 
 #include "engine/texts.h"
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
 
+#include "ui/a11y/menu_accessible.h"
 #include "ui/main_window.h"
-#include "ui/menu_accessible.h"
 #include "ui/menu_captions.h"
 #include "ui/qt_text.h"
 

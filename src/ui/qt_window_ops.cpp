@@ -14,14 +14,14 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/a11y/accessibility.h"
 #include "ui/about_window.h"
-#include "ui/accessibility.h"
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
+#include "ui/platform/window_states.h"
 #include "ui/qt_text.h"
 #include "ui/tape_window.h"
-#include "ui/window_states.h"
 
 namespace tabulo::ui {
 namespace {

@@ -19,9 +19,9 @@
 #include <algorithm>
 
 #include "engine/texts.h"
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
+#include "ui/platform/usable_area.h"
 #include "ui/qt_text.h"
-#include "ui/usable_area.h"
 
 namespace tabulo::ui {
 namespace {

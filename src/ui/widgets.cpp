@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
 #include "ui/fit.h"
 #include "ui/pictures.h"
 #include "ui/tape_window.h"

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <memory>
 
-#include "ui/announcements.h"
+#include "ui/a11y/announcements.h"
 #include "ui/main_window.h"
 #include "window_fixture.h"
 

@@ -24,8 +24,8 @@
 #include "ui/help_viewer.h"
 #include "ui/layout.h"
 #include "ui/main_window.h"
-#include "ui/usable_area.h"
-#include "ui/window_states.h"
+#include "ui/platform/usable_area.h"
+#include "ui/platform/window_states.h"
 #include "window_fixture.h"
 
 using namespace tabulo;

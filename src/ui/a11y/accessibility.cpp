@@ -3,7 +3,7 @@
 // Each kind of control's interface has its own file (accessible_controls.h names them), the
 // announcements theirs (announcements.cpp), the menus theirs (menu_accessible.cpp, and
 // menu_captions.cpp for the captions).
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QString>
 
-#include "ui/accessible_controls.h"
-#include "ui/announcements.h"
+#include "ui/a11y/accessible_controls.h"
+#include "ui/a11y/announcements.h"
 #include "ui/main_window.h"
 
 namespace tabulo::ui {

@@ -29,7 +29,7 @@
 // - where it does not see Qt's requests: a libwayland linked with -Bsymbolic-functions makes
 //   its own calls to wl_proxy_marshal_array_flags internally. It then says so once on standard
 //   error and hands everything on.
-#include "ui/wayland_start.h"
+#include "ui/platform/wayland_start.h"
 
 #ifdef TABULO_HAVE_WAYLAND_CLIENT
 #include <dlfcn.h>

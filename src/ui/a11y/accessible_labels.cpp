@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <QMetaObject>
 
-#include "ui/accessible_controls.h"
+#include "ui/a11y/accessible_controls.h"
 #include "ui/widgets.h"
 
 namespace tabulo::ui {

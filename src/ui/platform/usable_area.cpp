@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/usable_area.h"
+#include "ui/platform/usable_area.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/accessible_controls.h"
+#include "ui/a11y/accessible_controls.h"
 
 #include <QEvent>
 #include <QHash>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/announcements.h"
+#include "ui/a11y/announcements.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -11,8 +11,8 @@
 
 #include "convert/number_text.h"
 #include "engine/texts.h"
-#include "ui/accessibility.h"
-#include "ui/accessible_controls.h"
+#include "ui/a11y/accessibility.h"
+#include "ui/a11y/accessible_controls.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/wayland_start.h"
+#include "ui/platform/wayland_start.h"
 
 #include <dlfcn.h>
 #include <link.h>

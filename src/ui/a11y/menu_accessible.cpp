@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/menu_accessible.h"
+#include "ui/a11y/menu_accessible.h"
 
 #include "ui/menu_captions.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/window_states.h"
+#include "ui/platform/window_states.h"
 
 #include <QApplication>
 #include <QWidget>

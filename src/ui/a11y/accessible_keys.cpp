@@ -6,7 +6,7 @@
 #include <QMetaObject>
 #include <QPushButton>
 
-#include "ui/accessible_controls.h"
+#include "ui/a11y/accessible_controls.h"
 
 namespace tabulo::ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <QTextLayout>
 #include <algorithm>
 
-#include "ui/accessible_controls.h"
+#include "ui/a11y/accessible_controls.h"
 
 namespace tabulo::ui {
 namespace {
