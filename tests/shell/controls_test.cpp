@@ -84,13 +84,72 @@ TEST(Wiring, ControlsGoByTheWindowsNames) {
                                 "Memory", "Number", "readout", "Text1", "Frame3D1", ""}) {
         EXPECT_FALSE(ControlNamed(unknown).has_value()) << unknown;
     }
-    // Every control, once, and each name leads back to it.
-    std::set<std::string> names;
+    // Every control with an event, once, in the window's order, and each name leads back to it.
+    std::vector<std::string> names;
     for (const ControlId& id : AllControls()) {
-        EXPECT_TRUE(names.insert(ControlName(id)).second) << ControlName(id);
+        names.push_back(ControlName(id));
         EXPECT_EQ(ControlNamed(ControlName(id)), id);
     }
-    EXPECT_EQ(names.size(), 16u + 5u + 3u * 6u + 20u);
+    const std::vector<std::string> expected = {"Readout",
+                                               "Picture1",
+                                               "Image1",
+                                               "Number(0)",
+                                               "Number(1)",
+                                               "Number(2)",
+                                               "Number(3)",
+                                               "Number(4)",
+                                               "Number(5)",
+                                               "Number(6)",
+                                               "Number(7)",
+                                               "Number(8)",
+                                               "Number(9)",
+                                               "Number(10)",
+                                               "Number(11)",
+                                               "Number(12)",
+                                               "Number(13)",
+                                               "Number(14)",
+                                               "Number(15)",
+                                               "Operator(0)",
+                                               "Operator(1)",
+                                               "Operator(2)",
+                                               "Operator(3)",
+                                               "Operator(4)",
+                                               "Decimal",
+                                               "Percent",
+                                               "Cancel",
+                                               "CancelEntry",
+                                               "Dec",
+                                               "Hexa",
+                                               "M1",
+                                               "M2",
+                                               "M3",
+                                               "M4",
+                                               "M5",
+                                               "M6",
+                                               "Command3D1",
+                                               "Command3D2",
+                                               "Command3D3",
+                                               "Command3D10",
+                                               "Command3D11",
+                                               "Command3D12",
+                                               "Memory1",
+                                               "Memory2",
+                                               "Memory3",
+                                               "Memory4",
+                                               "Memory5",
+                                               "Memory6",
+                                               "Value3D",
+                                               "Comment3D",
+                                               "SuperMenu",
+                                               "MiniSaizeMenu",
+                                               "HalfMenu",
+                                               "CommentMenu",
+                                               "GeneralSaizeMenu",
+                                               "MenuBar",
+                                               "EndMenu2",
+                                               "HelpMenu",
+                                               "VerjonMenu"};
+    EXPECT_EQ(names, expected);
 }
 
 // The window makes every member of every control once, each under its own name, the wired ones
@@ -101,10 +160,13 @@ TEST(Table, TheWindowMakesEveryControlOnce) {
         EXPECT_TRUE(made.insert(ControlName(id)).second) << ControlName(id) << " made twice";
     }
     for (const ControlId& id : AllControls()) EXPECT_EQ(made.count(ControlName(id)), 1u);
-    for (const char* part : {"Text1", "Text6", "Frame3D1", "TopMenuSize", "SEPA2"}) {
-        EXPECT_EQ(made.count(part), 1u) << part;
-    }
-    EXPECT_EQ(made.size(), 16u + 5u + 4u * 6u + 12u + 14u);
+    // Besides those, the window makes the parts that have no event, and nothing else.
+    std::set<std::string> parts = made;
+    for (const ControlId& id : AllControls()) parts.erase(ControlName(id));
+    const std::set<std::string> expected = {"Text1",       "Text2", "Text3",      "Text4",
+                                            "Text5",       "Text6", "Frame3D1",   "TopMenuSize",
+                                            "TopMenuHelp", "SEPA",  "Sertision2", "SEPA2"};
+    EXPECT_EQ(parts, expected);
 }
 
 struct TextCase {

@@ -415,7 +415,6 @@ private slots:
         const QString hint = widget->toolTip();
         QVERIFY(!hint.isEmpty());
         QVERIFY2(HasKana(hint), qPrintable(hint));
-        QCOMPARE(hint, QString::fromStdString(KeyHint(id, w->ops())));
         for (const Key* key : KeysOf(id, w->ops())) {
             QVERIFY2(hint.contains(QString::fromStdString(KeyName(*key))), qPrintable(hint));
         }
@@ -423,6 +422,39 @@ private slots:
         if (id.control == Control::Operator) {
             QVERIFY2(hint.contains(button->text() == "X" ? "*" : button->text()), qPrintable(hint));
         }
+    }
+
+    // What a user reads on a sample of the controls, as written here, not as the code that
+    // writes the tooltips computes it: the keys, both where two reach the control, and the way
+    // to the Insert keys in Orca's desktop layout.
+    void tooltipsReadAsWritten_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("hint");
+        const QString orca = QString::fromUtf8(
+            "\nOrca のデスクトップ配列では Orca+BackSpace の後に押すか、表示のメニュー（Menu "
+            "または "
+            "Shift+F10）を使います");
+        QTest::newRow("7") << "Number(7)" << QString::fromUtf8("キーボード: 7");
+        QTest::newRow("F") << "Number(15)" << QString::fromUtf8("キーボード: F");
+        QTest::newRow("X") << "Operator(2)" << QString::fromUtf8("キーボード: *");
+        QTest::newRow("=") << "Operator(4)" << QString::fromUtf8("キーボード: = または Enter");
+        QTest::newRow("C") << "CancelEntry" << QString::fromUtf8("キーボード: Ctrl+C または Esc");
+        QTest::newRow("AC") << "Cancel" << QString::fromUtf8("キーボード: Ctrl+A");
+        QTest::newRow("Hex") << "Hexa" << QString::fromUtf8("キーボード: h");
+        QTest::newRow("M4") << "M4" << QString::fromUtf8("キーボード: Ctrl+X");
+        QTest::newRow("RM of memory 4") << "Command3D10" << QString::fromUtf8("キーボード: x");
+        QTest::newRow("Value(AC)")
+            << "Value3D" << QString::fromUtf8("キーボード: Ctrl+Shift+Delete");
+        QTest::newRow("Comment") << "Comment3D" << QString::fromUtf8("キーボード: F2");
+        QTest::newRow("copy") << "Picture1" << QString::fromUtf8("キーボード: Ctrl+Insert") + orca;
+        QTest::newRow("paste") << "Image1" << QString::fromUtf8("キーボード: Shift+Insert") + orca;
+    }
+    void tooltipsReadAsWritten() {
+        QFETCH(QString, control);
+        QFETCH(QString, hint);
+        auto* widget = c().canvas->findChild<QWidget*>(control);
+        QVERIFY2(widget != nullptr, qPrintable(control));
+        QCOMPARE(widget->toolTip(), hint);
     }
 
     void everyControlRunsItsOwnHandler_data() {
