@@ -86,7 +86,7 @@ TEST(Announcements, ClearAllDoesNotClaimEditingWasSwitched) {
     Session s;
     s.memory().Value3D_Click();
     EXPECT_EQ(s.window.announcements,
-              (std::vector<std::string>{std::string(text::MemoriesCleared)}));
+              (std::vector<std::string>{"メモリとコメントをすべてクリアしました"}));
 }
 
 TEST(Announcements, ARefusedPasteSaysItsMessageThenTheDisplay) {
@@ -103,9 +103,9 @@ TEST(Announcements, ClearAllSaysEditingEndedWhenItWasOn) {
     s.memory().Comment3D_Click();
     s.window.announcements.clear();
     s.memory().Value3D_Click();
-    EXPECT_EQ(s.window.announcements,
-              (std::vector<std::string>{std::string(text::CommentEditingOff),
-                                        std::string(text::MemoriesCleared)}));
+    EXPECT_EQ(
+        s.window.announcements,
+        (std::vector<std::string>{"コメント編集オフ", "メモリとコメントをすべてクリアしました"}));
 }
 
 TEST(Announcements, StartUpSaysTheMaximumSizeOnce) {
