@@ -24,6 +24,7 @@
 
 #include "frame/frame_font.h"
 #include "frame/wayland_frame_qt.h"
+#include "ui/platform/fixed_size.h"
 
 namespace tabulo::ui {
 namespace {
@@ -180,8 +181,8 @@ private:
 
     // Whether the window can change its size: then it can be maximized and resized.
     bool Resizable() const {
-        const QWindow* w = window();
-        return w->minimumSize() != w->maximumSize();
+        const QSize least = window()->minimumSize(), most = window()->maximumSize();
+        return !IsFixedSize(least.width(), least.height(), most.width(), most.height());
     }
 
     // Whether the window can be minimized: a modal dialog cannot, for minimized it would leave

@@ -29,6 +29,7 @@
 // - where it does not see Qt's requests: a libwayland linked with -Bsymbolic-functions makes
 //   its own calls to wl_proxy_marshal_array_flags internally. It then says so once on standard
 //   error and hands everything on.
+#include "ui/platform/fixed_size.h"
 #include "ui/platform/wayland_start.h"
 
 #ifdef TABULO_HAVE_WAYLAND_CLIENT
@@ -65,10 +66,7 @@ using Handler = void (*)(void);
 struct Toplevel {
     int min_width = 0, min_height = 0, max_width = 0, max_height = 0;
     bool refused = false;  // the configure sequence under way is kept from Qt
-    bool fixed() const {
-        return min_width > 0 && min_height > 0 && min_width == max_width &&
-               min_height == max_height;
-    }
+    bool fixed() const { return IsFixedSize(min_width, min_height, max_width, max_height); }
 };
 
 struct Listener {

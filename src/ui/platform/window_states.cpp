@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "ui/platform/fixed_size.h"
+
 namespace tabulo::ui {
 namespace {
 
@@ -16,7 +18,8 @@ void Watch(QWindow* window) {
     if (window == nullptr || window->property(kWatched).toBool()) return;
     window->setProperty(kWatched, true);
     QObject::connect(window, &QWindow::windowStateChanged, window, [window] {
-        if (window->minimumSize() != window->maximumSize()) return;
+        const QSize least = window->minimumSize(), most = window->maximumSize();
+        if (!IsFixedSize(least.width(), least.height(), most.width(), most.height())) return;
         if (!(window->windowStates() & kSizeStates)) return;
         // After the change has reached the window's widget, which may still be handling it.
         QMetaObject::invokeMethod(

@@ -12,9 +12,9 @@ namespace tabulo::ui {
 // Idempotent; needs the application object.
 void KeepFixedSizeWindowsNormal();
 
-// Gives a top-level window a fixed size, and that size as its base size too. At a fractional
-// scale Qt asks the window manager for a size increment of whole device pixels (2 at 150 %);
-// a window manager that honours it (openbox, KWin) would take an odd width down by one pixel
+// Gives a top-level window a fixed size (fixed_size.h), and that size as its base size too. At a
+// fractional scale Qt asks the window manager for a size increment of whole device pixels (2 at 150
+// %); a window manager that honours it (openbox, KWin) would take an odd width down by one pixel
 // when the window is resized, but not at its first mapping. With the base size equal to the
 // size, the size is a whole number of increments from it, however it is reached.
 void SetFixedWindowSize(QWidget* window, int width, int height);
