@@ -19,9 +19,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/engine_port.h"
 #include "engine/texts.h"
 #include "engine/value.h"
-#include "engine/window_ops.h"
 
 namespace tabulo {
 
@@ -62,7 +62,7 @@ struct TestSetup;
 // through the operations below.
 class Engine : private EngineState {
 public:
-    explicit Engine(WindowOps& window) : window_(window) {}
+    explicit Engine(EnginePort& window) : window_(window) {}
 
     const EngineState& state() const { return *this; }
     bool IsHex() const { return Mode == tag::HEX; }
@@ -125,7 +125,7 @@ private:
     // Checks a memory (or the display) on the way to hexadecimal: its value, 0 when out of range.
     double HexValueOfDecimalLabel(Label label);
 
-    WindowOps& window_;
+    EnginePort& window_;
 };
 
 }  // namespace tabulo

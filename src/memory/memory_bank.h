@@ -11,13 +11,13 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/window_ops.h"
+#include "memory/memory_port.h"
 
 namespace tabulo {
 
 class MemoryBank {
 public:
-    MemoryBank(Engine& engine, WindowOps& window) : engine_(engine), window_(window) {}
+    MemoryBank(Engine& engine, MemoryPort& window) : engine_(engine), window_(window) {}
 
     // Store the display into register n (1..6): M1..M6.
     void M_Click(int n);
@@ -71,7 +71,7 @@ private:
     void SetCommentEditing(bool on);
 
     Engine& engine_;
-    WindowOps& window_;
+    MemoryPort& window_;
     std::string comment_state_;
 };
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "engine/window_ops.h"
 #include "memory/memory_bank.h"
 #include "shell/tape.h"
 #include "shell/watched_window.h"
+#include "shell/window_ops.h"
 
 namespace tabulo {
 

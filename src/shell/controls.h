@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/window_ops.h"
 #include "shell/tape.h"
+#include "shell/window_ops.h"
 
 namespace tabulo {
 

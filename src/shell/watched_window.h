@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/window_ops.h"
+#include "shell/window_ops.h"
 
 namespace tabulo {
 

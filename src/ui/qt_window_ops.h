@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/window_ops.h"
+#include "shell/window_ops.h"
 
 class QInputMethodEvent;
 class QWidget;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/window_ops.h"
+#include "shell/window_ops.h"
 
 namespace tabulo::ui {
 
