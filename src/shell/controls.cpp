@@ -130,6 +130,16 @@ Twips PlaceOf(ControlId id) {
 
 std::string CaptionOf(ControlId id) { return Filled(RowOf(id).caption, id, ""); }
 
+ControlId EqualsKey() {
+    static const ControlId equals = [] {
+        for (const ControlId& id : WindowControls()) {
+            if (id.control == Control::Operator && CaptionOf(id) == "=") return id;
+        }
+        return ControlId{Control::Operator, 4};  // not reached: the table has one
+    }();
+    return equals;
+}
+
 std::string AccessibleNameOf(ControlId id) {
     const ControlRow& row = RowOf(id);
     return *row.accessible_name ? Filled(row.accessible_name, id, CaptionOf(id)) : CaptionOf(id);

@@ -263,6 +263,9 @@ const ControlRow& RowOf(ControlId id);
 // series of the memory column go register by register.
 std::vector<ControlId> WindowControls();
 
+// The "=" key: the member of Operator whose caption is "=", as the table gives it.
+ControlId EqualsKey();
+
 // A control's place, caption, accessible name and description, for its member or register.
 Twips PlaceOf(ControlId id);
 std::string CaptionOf(ControlId id);

@@ -72,7 +72,7 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     calc_.Form_Load();
     // The window opens with "=" as its focused key, where the handlers keep the focus, so its
     // focus mark shows from the start where Enter goes. No handler moves it before the first show.
-    c_.Operator[4]->setFocus(Qt::OtherFocusReason);
+    static_cast<QWidget*>(c_.object(EqualsKey()))->setFocus(Qt::OtherFocusReason);
 
     // The window opens with its client area at 1170, 1755 twips from the screen's top left.
     const QPoint origin = screen()->geometry().topLeft() + QPoint(Px(1170), Px(1755));

@@ -62,7 +62,7 @@ void MainWindow::BuildMenus() {
             default: break;
         }
     }
-    c_.GeneralSaizeMenu->setChecked(true);
+    // The size items are checked by the start-up's size (Form_Load), once.
 
     AnswerKanaAccessKeys(menuBar());
 }

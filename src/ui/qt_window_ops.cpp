@@ -85,7 +85,9 @@ std::string QtWindowOps::KeyCaption(KeyArray keys, std::int16_t index) const {
                                       : controls().Operator.at(i)->text());
 }
 
-void QtWindowOps::FocusEquals() { controls().Operator[4]->setFocus(Qt::OtherFocusReason); }
+void QtWindowOps::FocusEquals() {
+    static_cast<QWidget*>(controls().object(EqualsKey()))->setFocus(Qt::OtherFocusReason);
+}
 
 namespace {
 

@@ -59,7 +59,7 @@ public:
     std::int16_t outer_width = 0;
     std::int16_t outer_height = 0;
     std::array<bool, 2> menu_visible{true, true};
-    std::array<bool, 5> checked{false, false, false, false, true};
+    std::array<bool, 5> checked{};  // the start-up's size checks its item
     bool key_preview = true;
     std::array<std::string, 6> comment_texts;
     std::array<BoxColour, 6> comment_colours{};
