@@ -130,6 +130,17 @@ Twips PlaceOf(ControlId id) {
 
 std::string CaptionOf(ControlId id) { return Filled(RowOf(id).caption, id, ""); }
 
+ControlId SizeItemControl(SizeItem item) {
+    static const std::vector<ControlId> items = [] {
+        std::vector<ControlId> found;
+        for (const ControlId& id : WindowControls()) {
+            if (RowOf(id).shape == Shape::CheckItem) found.push_back(id);
+        }
+        return found;
+    }();
+    return items.at(static_cast<std::size_t>(item));
+}
+
 ControlId EqualsKey() {
     static const ControlId equals = [] {
         for (const ControlId& id : WindowControls()) {

@@ -265,6 +265,8 @@ std::vector<ControlId> WindowControls();
 
 // The "=" key: the member of Operator whose caption is "=", as the table gives it.
 ControlId EqualsKey();
+// The menu item of a size: the table's check items, in their order, are the sizes'.
+ControlId SizeItemControl(SizeItem item);
 
 // A control's place, caption, accessible name and description, for its member or register.
 Twips PlaceOf(ControlId id);

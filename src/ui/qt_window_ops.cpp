@@ -152,10 +152,7 @@ void QtWindowOps::SetMenuVisible(TopMenu menu, bool visible) {
 }
 
 void QtWindowOps::SetChecked(SizeItem item, bool checked) {
-    const Controls& c = controls();
-    QAction* actions[] = {c.SuperMenu, c.MiniSaizeMenu, c.HalfMenu, c.CommentMenu,
-                          c.GeneralSaizeMenu};
-    actions[static_cast<int>(item)]->setChecked(checked);
+    static_cast<QAction*>(controls().object(SizeItemControl(item)))->setChecked(checked);
 }
 
 void QtWindowOps::SetKeyPreview(bool on) {

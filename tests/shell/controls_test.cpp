@@ -150,6 +150,11 @@ TEST(Wiring, ControlsGoByTheWindowsNames) {
                                                "HelpMenu",
                                                "VerjonMenu"};
     EXPECT_EQ(names, expected);
+    // The keys and items the handlers reach by what they are, found in the table.
+    EXPECT_EQ(ControlName(EqualsKey()), "Operator(4)");
+    EXPECT_EQ(ControlName(SizeItemControl(SizeItem::SuperMenu)), "SuperMenu");
+    EXPECT_EQ(ControlName(SizeItemControl(SizeItem::HalfMenu)), "HalfMenu");
+    EXPECT_EQ(ControlName(SizeItemControl(SizeItem::GeneralSaizeMenu)), "GeneralSaizeMenu");
 }
 
 // The window makes every member of every control once, each under its own name, the wired ones
