@@ -25,8 +25,8 @@ run_in_xvfb 1024x768x24 "$@"
 orca_session "$0" "$@"
 start_orca || exit 1
 
-# One step: runs a command, waits up to 10 s for Orca to say what matches REGEX, and prints
-# what it said from the command on.
+# One step: runs a command, waits up to 10 s (or $patience s) for Orca to say what matches
+# REGEX, and prints what it said from the command on.
 step=0
 mark=1
 said() {  # NAME REGEX COMMAND...
@@ -36,7 +36,7 @@ said() {  # NAME REGEX COMMAND...
   mark=$(($(lines) + 1))
   "$@"
   if [ -n "$regex" ] &&
-    ! wait_until 10 "Orca to say /$regex/ at $name" said_matches "$mark" "$regex"; then
+    ! wait_until "${patience:-10}" "Orca to say /$regex/ at $name" said_matches "$mark" "$regex"; then
     fail "$name: Orca did not say /$regex/"
   fi
   echo "--- $step. $name"
@@ -193,7 +193,9 @@ burst() {
   xdotool key ctrl+a
   xdotool type --delay 1 "${sum}1="
 }
-said "a burst of 300 keys" '(^| / )150( / |$)' burst
+# On a loaded machine Orca answers the keys seconds behind, and its synthesizer speaks each of
+# their echoes before the result: the result is waited for as long as Orca takes.
+patience=120 said "a burst of 300 keys" '(^| / )150( / |$)' burst
 settle
 
 # Orca's log is complete once Orca has ended.
