@@ -91,6 +91,14 @@ public:
         std::int16_t MenuBarHeight = 0;
     };
     const Heights& heights() const { return heights_; }
+    // The window's shape as the handlers set it, held here and shown by the window: its outer
+    // size in twips and whether the menu bar (both top menus) is shown.
+    struct Shape {
+        std::int16_t outer_width = 0;
+        std::int16_t outer_height = 0;
+        bool menu_bar_shown = true;
+    };
+    const Shape& shape() const { return shape_; }
     // The help file beside the executable.
     const std::string& helpPath() const { return HelpPath; }
 
@@ -118,6 +126,7 @@ private:
     Engine engine;
     MemoryBank memory;
     Heights heights_;
+    Shape shape_;
     std::string HelpPath;
     Tape tape_;
     int step_depth_ = 0;

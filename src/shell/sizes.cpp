@@ -6,9 +6,11 @@
 namespace tabulo {
 
 void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height) {
-    window_.SetOuterWidth(width);
-    const bool menu_shown = window_.MenuVisible(TopMenu::TopMenuSize);
-    window_.SetOuterHeight(menu_shown ? base_height : base_height - heights_.MenuBarHeight);
+    shape_.outer_width = width;
+    shape_.outer_height = static_cast<std::int16_t>(
+        shape_.menu_bar_shown ? base_height : base_height - heights_.MenuBarHeight);
+    window_.SetOuterWidth(shape_.outer_width);
+    window_.SetOuterHeight(shape_.outer_height);
     const bool maximum = item == SizeItem::GeneralSaizeMenu;
     window_.SetReadoutDragMode(maximum ? DragMode::Automatic : DragMode::Manual);
     for (SizeItem each : {SizeItem::SuperMenu, SizeItem::MiniSaizeMenu, SizeItem::HalfMenu,
@@ -39,12 +41,14 @@ void Calculator::GeneralSaizeMenu_Click() {
 }
 
 void Calculator::MenuBar_Click() {
-    const bool shown = window_.MenuVisible(TopMenu::TopMenuSize);
+    const bool shown = shape_.menu_bar_shown;
+    shape_.menu_bar_shown = !shown;
     window_.SetMenuVisible(TopMenu::TopMenuSize, !shown);
     window_.SetMenuVisible(TopMenu::TopMenuHelp, !shown);
-    const auto height = window_.OuterHeight();
-    window_.SetOuterHeight(static_cast<std::int16_t>(shown ? height - heights_.MenuBarHeight
-                                                           : height + heights_.MenuBarHeight));
+    shape_.outer_height =
+        static_cast<std::int16_t>(shown ? shape_.outer_height - heights_.MenuBarHeight
+                                        : shape_.outer_height + heights_.MenuBarHeight);
+    window_.SetOuterHeight(shape_.outer_height);
     window_.FocusEquals();
     window_.Announce(shown ? text::MenuBarHidden : text::MenuBarShown);
 }

@@ -38,10 +38,8 @@ public:
     std::string KeyCaption(KeyArray keys, std::int16_t index) const override { return window_.KeyCaption(keys, index); }
     void FocusEquals() override { window_.FocusEquals(); }
     void SetCaption(std::string_view caption) override { window_.SetCaption(caption); }
-    std::int16_t OuterHeight() const override { return window_.OuterHeight(); }
     void SetOuterHeight(std::int16_t twips) override { window_.SetOuterHeight(twips); }
     void SetOuterWidth(std::int16_t twips) override { window_.SetOuterWidth(twips); }
-    bool MenuVisible(TopMenu menu) const override { return window_.MenuVisible(menu); }
     void SetMenuVisible(TopMenu menu, bool visible) override { window_.SetMenuVisible(menu, visible); }
     void SetChecked(SizeItem item, bool checked) override { window_.SetChecked(item, checked); }
     void SetKeyPreview(bool on) override { window_.SetKeyPreview(on); }

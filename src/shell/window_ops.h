@@ -38,12 +38,12 @@ inline constexpr std::int16_t HelpContents = 3;
 
 class WindowOps : public MemoryPort {
 public:
-    // Outer size of the window in twips: frame, title bar and a shown menu bar included.
-    virtual std::int16_t OuterHeight() const = 0;
+    // Outer size of the window in twips: frame, title bar and a shown menu bar included. The
+    // shell holds it (Calculator::shape) and the window shows it.
     virtual void SetOuterHeight(std::int16_t twips) = 0;
     virtual void SetOuterWidth(std::int16_t twips) = 0;
 
-    virtual bool MenuVisible(TopMenu menu) const = 0;
+    // Shows or hides a top menu; the shell holds which are shown.
     virtual void SetMenuVisible(TopMenu menu, bool visible) = 0;
     virtual void SetChecked(SizeItem item, bool checked) = 0;
 

@@ -31,10 +31,11 @@ public:
     void FocusEquals() override;
     void ShowMessage(std::string_view text, Icon icon) override;
     void SetCaption(std::string_view caption) override;
-    std::int16_t OuterHeight() const override { return outer_height_; }
+    // What the window shows, in twips, as it was last told.
+    std::int16_t OuterHeight() const { return outer_height_; }
     void SetOuterHeight(std::int16_t twips) override;
     void SetOuterWidth(std::int16_t twips) override;
-    bool MenuVisible(TopMenu menu) const override;
+    bool MenuVisible(TopMenu menu) const;
     void SetMenuVisible(TopMenu menu, bool visible) override;
     void SetChecked(SizeItem item, bool checked) override;
     void SetKeyPreview(bool on) override;

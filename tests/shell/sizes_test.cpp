@@ -13,7 +13,13 @@ struct Size {
     bool operator==(const Size&) const = default;
 };
 
-Size OuterSize(const Session& s) { return {s.window.outer_width, s.window.outer_height}; }
+// The outer size the window was told to show; the shell, which holds it, agrees.
+Size OuterSize(const Session& s) {
+    const Size shown{s.window.outer_width, s.window.outer_height};
+    const Size held{s.calc.shape().outer_width, s.calc.shape().outer_height};
+    EXPECT_EQ(shown, held);
+    return shown;
+}
 
 void PrintTo(const Size& size, std::ostream* os) { *os << size.width << " x " << size.height; }
 
@@ -66,11 +72,13 @@ TEST(MenuBar, HidingKeepsTheClientAreaAndTogglingTwiceRestores) {
     Session s;
     s.calc.MenuBar_Click();
     EXPECT_EQ(s.window.menu_visible, (std::array<bool, 2>{false, false}));
+    EXPECT_FALSE(s.calc.shape().menu_bar_shown);
     EXPECT_EQ(OuterSize(s), (Size{6970, 3760}));
     s.calc.MiniSaizeMenu_Click();
     EXPECT_EQ(OuterSize(s), (Size{2480, 3760}));
     s.calc.MenuBar_Click();
     EXPECT_EQ(s.window.menu_visible, (std::array<bool, 2>{true, true}));
+    EXPECT_TRUE(s.calc.shape().menu_bar_shown);
     EXPECT_EQ(OuterSize(s), (Size{2480, 4070}));
     EXPECT_EQ(s.window.focus_moves, 3);
     s.calc.SuperMenu_Click();

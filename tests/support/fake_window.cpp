@@ -53,8 +53,6 @@ void FakeWindow::SetCaption(std::string_view text) {
     journal.push_back("caption:" + std::string(text));
 }
 
-bool FakeWindow::MenuVisible(TopMenu menu) const { return menu_visible[static_cast<int>(menu)]; }
-
 void FakeWindow::SetMenuVisible(TopMenu menu, bool visible) {
     menu_visible[static_cast<int>(menu)] = visible;
 }

@@ -29,10 +29,8 @@ public:
     void FocusEquals() override;
     void ShowMessage(std::string_view text, Icon icon) override;
     void SetCaption(std::string_view text) override;
-    std::int16_t OuterHeight() const override { return outer_height; }
     void SetOuterHeight(std::int16_t twips) override { outer_height = twips; }
     void SetOuterWidth(std::int16_t twips) override { outer_width = twips; }
-    bool MenuVisible(TopMenu menu) const override;
     void SetMenuVisible(TopMenu menu, bool visible) override;
     void SetChecked(SizeItem item, bool on) override;
     void SetKeyPreview(bool on) override { key_preview = on; }
