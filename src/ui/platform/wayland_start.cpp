@@ -94,10 +94,12 @@ void ChooseFrames() {
     // loaded here once, every symbol resolved, and taken only when that succeeds with the very
     // libQt6WaylandClient it was built against, to the patch level. Otherwise Qt draws its own
     // frame (never none).
+    // Taken, it stays loaded: Qt's plugin loader then finds it, and the Wayland client library,
+    // already there.
     bool suits = false;
     if (void* handle = dlopen(plugin.c_str(), RTLD_NOW | RTLD_LOCAL)) {
         suits = LoadedQtWaylandClientVersion() == TABULO_QT_WAYLAND_CLIENT_VERSION;
-        dlclose(handle);
+        if (!suits) dlclose(handle);
     }
     qputenv("QT_WAYLAND_DECORATION", suits ? "tabulo" : "bradient");
 #endif
