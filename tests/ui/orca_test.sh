@@ -196,7 +196,8 @@ burst() {
 # On a loaded machine Orca answers the keys seconds behind, and its synthesizer speaks each of
 # their echoes before the result: the result is waited for as long as Orca takes.
 patience=120 said "a burst of 300 keys" '(^| / )150( / |$)' burst
-settle
+# Orca ends now, in the midst of its key echo: a loaded machine's synthesizer would take minutes
+# for the rest of it, which nothing below waits for.
 
 # Orca's log is complete once Orca has ended.
 kill -TERM "$orca_pid" 2>/dev/null || true
