@@ -74,7 +74,12 @@ said "the window opening" '(^| / )0( / |$)' open_window
 # announcement are answered once the keys stop, with the number they end on. Key echo and what
 # the window says may interleave; their order is not checked.
 said "4/2" '(^| / )2( / .*)? / 2( / |$)' type_keys "4/2"
-said "= after 4/2" '(^| / )2( / |$)' type_keys "="
+# The same number said again needs a pause first: within a quarter of a second of the last
+# announcement a key is answered when the keys stop, and not at all if it ends on what was said
+# last. Nothing shows when that quarter has passed, so it is waited out (on a loaded machine the
+# announcement can be spoken well within it).
+after_the_pace() { sleep 0.3; type_keys "$1"; }
+said "= after 4/2" '(^| / )2( / |$)' after_the_pace "="
 said "12+3=" '(^| / )15( / |$)' type_keys "12+3="
 # The clipboard holds a text of xclip's, which a copy must replace or a paste take. xclip's own
 # output goes nowhere, so that no command waits for it while it serves the clipboard.
