@@ -449,6 +449,14 @@ std::string NewestInView(const tabulo::ui::TapeWindow& window) {
 // As main.cpp: where the locale's character set cannot hold Japanese, a UTF-8 character type.
 std::size_t Written(const tabulo::Tape& tape) { return tape.size() + tape.dropped(); }
 
+// Shows a window and waits until it is on the screen; says so and returns false if it never is.
+bool Shown(QWidget& window, const char* what) {
+    window.show();
+    if (QTest::qWaitForWindowExposed(&window)) return true;
+    std::printf("%s: the window never came on the screen\n", what);
+    return false;
+}
+
 int Run(int keys) {
     using tabulo::ui::MainWindow;
     std::printf("key_latency: platform %s, Qt %s, %u cores, accessibility %s, %d keys each\n",
@@ -460,11 +468,7 @@ int Run(int keys) {
 
     {
         FloorWindow floor;
-        floor.show();
-        if (!QTest::qWaitForWindowExposed(&floor)) {
-            std::printf("floor: the window never came on the screen\n");
-            return 1;
-        }
+        if (!Shown(floor, "floor")) return 1;
         floor.setFocus(Qt::OtherFocusReason);
         Settle();
         Measure("floor", &floor, floor.label(), cycle, keys);
@@ -472,11 +476,7 @@ int Run(int keys) {
     Settle();
 
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::printf("tabulo: the main window never came on the screen\n");
-        return 1;
-    }
+    if (!Shown(window, "tabulo")) return 1;
     Settle();
     long raw_shown = 0;
     const long shown = ResidentKiB(&raw_shown);
@@ -623,11 +623,7 @@ int RunX11(int keys) {
 
     {
         FloorWindow floor;
-        floor.show();
-        if (!QTest::qWaitForWindowExposed(&floor)) {
-            std::printf("floor: the window never came on the screen\n");
-            return 1;
-        }
+        if (!Shown(floor, "floor")) return 1;
         take_focus(&floor);
         // The accessibility bridge is up once a window has shown, with a screen reader.
         std::printf("accessibility %s\n\n", QAccessible::isActive() ? "on" : "off");
@@ -636,11 +632,7 @@ int RunX11(int keys) {
     Settle();
 
     MainWindow window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::printf("tabulo: the main window never came on the screen\n");
-        return 1;
-    }
+    if (!Shown(window, "tabulo")) return 1;
     take_focus(&window);
     QWidget* display = window.controls().Readout;
     KeyTimer timer;
