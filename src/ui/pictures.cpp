@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "ui/window_icon.h"
+
 namespace tabulo::ui {
 namespace {
 
@@ -50,13 +52,16 @@ QPixmap MemoryDragPicture(int n, qreal device_pixel_ratio) {
 }
 
 QIcon AppIcon() {
-    // Rendered here at the sizes desktops ask for, rather than through Qt's SVG icon engine,
-    // whose plugin would otherwise load while the window is first shown.
+    // Drawn at the build in the sizes desktops ask for.
     static const QIcon icon = [] {
-        QIcon rendered;
-        QSvgRenderer renderer(Svg("tabulo"));  // parsed once for all sizes
-        for (int side : {16, 32, 48, 64, 128}) rendered.addPixmap(Render(renderer, side));
-        return rendered;
+        QIcon sized;
+        for (int i = 0; i < kWindowIconBitmapCount; ++i) {
+            const IconBitmap& bitmap = kWindowIconBitmaps[i];
+            const QImage image(reinterpret_cast<const uchar*>(bitmap.argb), bitmap.side,
+                               bitmap.side, QImage::Format_ARGB32_Premultiplied);
+            sized.addPixmap(QPixmap::fromImage(image));
+        }
+        return sized;
     }();
     return icon;
 }

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,7 @@
 #include "ui/layout.h"
 #include "ui/main_window.h"
 #include "ui/menu_captions.h"
+#include "ui/pictures.h"
 #include "ui/style.h"
 #include "window_fixture.h"
 
@@ -621,6 +623,30 @@ private slots:
             for (int x = own.width() / 4; x < own.width() * 3 / 4; ++x) {
                 QCOMPARE(QColor(seen.pixel(x, bottom)), QColor(own.pixel(x, bottom)));
             }
+        }
+    }
+
+    // The window icon's bitmaps come from the build; each must be the drawing at its size, in
+    // the program's own byte order, and none may be missing.
+    void windowIconIsTheDrawing() {
+        const QIcon icon = AppIcon();
+        QList<int> sides;
+        for (const QSize& size : icon.availableSizes()) sides << size.width();
+        QCOMPARE(sides, QList<int>({16, 32, 48, 64, 128}));
+        QFile file(":/icons/tabulo.svg");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QSvgRenderer drawing(file.readAll());
+        for (int side : sides) {
+            QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            drawing.render(&painter);
+            painter.end();
+            const QImage shown = icon.pixmap(QSize(side, side), 1.0)
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(shown.size(), expected.size());
+            QVERIFY2(shown == expected, qPrintable(QString("the %1 px icon differs").arg(side)));
         }
     }
 };
