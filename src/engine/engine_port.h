@@ -27,7 +27,8 @@ class EnginePort {
 public:
     virtual ~EnginePort() = default;
 
-    // The text of a number label.
+    // The text of a number label: the last one it was given (the shell holds the texts, in
+    // shell/watched_window.h, and the window shows them).
     virtual std::string LabelText(Label label) const = 0;
     virtual void SetLabelText(Label label, std::string_view text) = 0;
 

@@ -2,8 +2,12 @@
 // The window operations as the handlers use them, passed on unchanged to the real window, while
 // the texts handed to the display and the messages shown are noted for the step under way. The
 // tape is written from these notes: from exactly what reached the display.
+//
+// The number labels' texts are held here: the handlers read back what they last gave a label,
+// and the window only shows it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +18,8 @@ namespace tabulo {
 
 class WatchedWindow : public WindowOps {
 public:
-    explicit WatchedWindow(WindowOps& window) : window_(window) {}
+    // The labels start with the texts the window is built with.
+    explicit WatchedWindow(WindowOps& window);
 
     // What the handlers showed since the last Forget().
     struct Notes {
@@ -24,8 +29,10 @@ public:
     const Notes& notes() const { return notes_; }
     void Forget() { notes_ = {}; }
 
+    std::string LabelText(Label label) const override { return labels_[Slot(label)]; }
     void SetLabelText(Label label, std::string_view text) override {
         if (label == Label::Readout) notes_.readout = std::string(text);
+        labels_[Slot(label)] = text;
         window_.SetLabelText(label, text);
     }
     void ShowMessage(std::string_view text, Icon icon) override {
@@ -34,7 +41,6 @@ public:
     }
 
     // clang-format off
-    std::string LabelText(Label label) const override { return window_.LabelText(label); }
     std::string KeyCaption(KeyArray keys, std::int16_t index) const override { return window_.KeyCaption(keys, index); }
     void FocusEquals() override { window_.FocusEquals(); }
     void SetCaption(std::string_view caption) override { window_.SetCaption(caption); }
@@ -60,8 +66,12 @@ public:
     // clang-format on
 
 private:
+    friend struct TestSetup;
+    static std::size_t Slot(Label label) { return static_cast<std::size_t>(label); }
+
     WindowOps& window_;
     Notes notes_;
+    std::array<std::string, 7> labels_;  // Readout, Memory1..Memory6
 };
 
 }  // namespace tabulo

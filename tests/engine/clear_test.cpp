@@ -24,7 +24,7 @@ void ExpectClearedCalculation(const EngineState& e, const FakeWindow& w) {
 TEST(StartUp, LeavesTheInitialState) {
     FakeWindow w;
     Calculator calc(w);
-    w.labels[0] = "junk";
+    TestSetup::ShowInLabel(calc, w, 0, "junk");
     calc.Form_Load();
     ExpectClearedCalculation(calc.state(), w);
     EXPECT_EQ(calc.state().Mode, "DEC");
@@ -42,7 +42,7 @@ TEST(AllClear, ResetsTheCalculationInEitherMode) {
         EngineState& e = s.state();
         e.Mode = mode;
         s.window.caption = mode == std::string("HEX") ? "Tabulo[H]" : "Tabulo[D]";
-        s.window.labels[3] = "FF.";
+        s.set_label(3, "FF.");
         e.MemoryValue[2] = 255;
         s.press("12");
         e.DecAccumulator = "12.";
@@ -102,7 +102,7 @@ TEST(ClearEntry, DoesNothingWithoutAnEntryNotEvenMoveTheFocus) {
     for (const char* state : {"OPS", "Ops", "NEG", "CE", "NONE"}) {
         Session s;
         EngineState& e = s.state();
-        s.window.labels[0] = "42.";
+        s.set_label(0, "42.");
         e.EntryState = state;
         e.DigitCount = 2;
         s.press("<C>");

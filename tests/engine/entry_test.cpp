@@ -29,9 +29,9 @@ void RunCase(const EntryCase& c) {
     EngineState& e = s.state();
     e.Mode = c.mode;
     e.EntryState = c.entry_state;
-    if (c.shown) s.window.labels[0] = c.shown;
+    if (c.shown) s.set_label(0, c.shown);
     if (c.recalled) {
-        s.window.labels[0] = c.recalled;
+        s.set_label(0, c.recalled);
         e.EntryState = "NUMS";
         e.DigitCount = c.recalled_count;
         e.HexValue = 1234;  // whatever the register held; digits recompute it in hexadecimal

@@ -94,7 +94,7 @@ TEST(DecimalOperators, Percent) {
 
 TEST(DecimalOperators, PercentOfAWholePartTooWideOverflows) {
     Session s;
-    s.window.labels[0] = "12345678901234567.";  // as a paste can leave it
+    s.set_label(0, "12345678901234567.");  // as a paste can leave it
     s.state().EntryState = "NONE";
     s.press("%");
     EXPECT_EQ(s.readout(), "0.");
@@ -103,7 +103,7 @@ TEST(DecimalOperators, PercentOfAWholePartTooWideOverflows) {
     EXPECT_TRUE(s.state().EntryState.Is("Ops"));
     EXPECT_TRUE(s.state().PendingOp.Is("%"));
 
-    s.window.labels[0] = "1234567890123.";  // thirteen digits still fit once divided
+    s.set_label(0, "1234567890123.");  // thirteen digits still fit once divided
     s.press("%");
     EXPECT_EQ(s.readout(), "12345678901.2");
 }
@@ -115,7 +115,7 @@ TEST(DecimalOperators, AResultBeyondTheDoublesIsAnOverflow) {
     s.press("1+");
     std::string display(400, '9');
     display += '.';  // appended: g++ 12 warns falsely of the bounds of std::string(400, '9') + "."
-    s.window.labels[0] = display;
+    s.set_label(0, display);
     s.state().EntryState = "NUMS";
     s.press("=");
     EXPECT_EQ(s.readout(), "0.");
@@ -224,7 +224,7 @@ TEST(HexadecimalOperators, NegativeEntryIsShownAsTwosComplementWhenLoaded) {
     EngineState& e = s.state();
     s.press("<Hex>");
     // A negative entry on display after a switch, as a recall can leave it.
-    s.window.labels[0] = "-1F.";
+    s.set_label(0, "-1F.");
     e.HexValue = -31;
     s.press("+");
     EXPECT_EQ(s.readout(), "FFFFFFE1.");

@@ -31,7 +31,7 @@ TEST(SwitchToHexadecimal, ConvertsTheDisplay) {
     };
     for (const auto& c : cases) {
         Session s;
-        s.window.labels[0] = c.from;
+        s.set_label(0, c.from);
         s.press("<Hex>");
         EXPECT_EQ(s.readout(), c.to) << c.from;
         EXPECT_EQ(s.state().HexValue, c.hex_value) << c.from;
@@ -41,7 +41,7 @@ TEST(SwitchToHexadecimal, ConvertsTheDisplay) {
 
 TEST(SwitchToHexadecimal, ChecksTheDisplayThenEachMemoryBeforeTheCaptionChanges) {
     Session s;
-    s.window.labels = {"2147483648.", "4294967296.", "7.", "-5.", "12.5", "-3000000000.", "1."};
+    s.set_labels({"2147483648.", "4294967296.", "7.", "-5.", "12.5", "-3000000000.", "1."});
     s.press("<Hex>");
     EXPECT_EQ(s.window.labels,
               (std::array<std::string, 7>{"0.", "0.", "7.", "FFFFFFFB.", "C.", "0.", "1."}));
@@ -76,7 +76,7 @@ TEST(SwitchToHexadecimal, ChecksTheDisplayThenEachMemoryBeforeTheCaptionChanges)
 
 TEST(SwitchToHexadecimal, SevenMessagesAtMost) {
     Session s;
-    s.window.labels.fill("9999999999.");
+    for (std::size_t i = 0; i < 7; ++i) s.set_label(i, "9999999999.");
     s.press("<Hex>");
     EXPECT_EQ(s.window.messages.size(), 7u);
     EXPECT_EQ(s.window.caption, "Tabulo[H]");

@@ -15,7 +15,7 @@ TEST(Copy, PutsTheDisplayWithoutItsTrailingPoint) {
         {"123.", "123"}, {"FF.", "FF"}, {"-5.", "-5"}, {"0.", "0"}, {"12.5", "12.5"}};
     for (const auto& [readout, copied] : cases) {
         Session s;
-        s.window.labels[0] = readout;
+        s.set_label(0, readout);
         const EngineState before = s.state();
         s.memory().Picture1_Click();
         EXPECT_EQ(s.window.clipboard, copied);
@@ -31,10 +31,10 @@ TEST(CopiedText, OfEveryLabelIsWhatTheCopyIconCopies) {
     for (const char* number : numbers) {
         for (int n = 1; n <= 6; ++n) {
             Session s;
-            s.window.labels[0] = number;
+            s.set_label(0, number);
             s.memory().Picture1_Click();
-            s.window.labels[0] = "7.";
-            s.window.labels[static_cast<std::size_t>(n)] = number;
+            s.set_label(0, "7.");
+            s.set_label(static_cast<std::size_t>(n), number);
             const EngineState before = s.state();
             const std::size_t changes = s.window.journal.size();
             EXPECT_EQ(s.memory().CopiedText(MemoryLabel(n)), s.window.clipboard) << number;
@@ -115,7 +115,7 @@ TEST(Paste, AcceptsWellFormedNumbersAndRefusesEverythingElseUnchanged) {
         if (c.mode == std::string("HEX")) s.press("<Hex>");
         s.press("12+3");
         e.HexValue = 3;
-        s.window.labels[4] = "4.";
+        s.set_label(4, "4.");
         s.window.clipboard = c.clipboard;
         const EngineState before = e;
         const auto labels = s.window.labels;

@@ -48,7 +48,7 @@ TEST(Recall, CopiesTextAndValueInEitherModeAndNothingElse) {
         EngineState& e = s.state();
         if (mode == std::string("HEX")) s.press("<Hex>");
         s.press("12");
-        s.window.labels[2] = "7.";
+        s.set_label(2, "7.");
         e.MemoryValue[1] = 7;
         EngineState expected = e;
         s.window.ClearRecord();
@@ -66,14 +66,14 @@ TEST(Recall, CopiesTextAndValueInEitherModeAndNothingElse) {
 TEST(Recall, IsASecondOperandWhereTheDropOfAnEqualTextChangesNothing) {
     Session recall;
     recall.press("5+");
-    recall.window.labels[1] = "5.";
+    recall.set_label(1, "5.");
     recall.memory().Command3D_Click(1);
     recall.press("=");
     EXPECT_EQ(recall.readout(), "10.");
 
     Session drop;
     drop.press("5+");
-    drop.window.labels[1] = "5.";
+    drop.set_label(1, "5.");
     drop.window.ClearRecord();
     drop.memory().Readout_DragDrop(Label::Memory1);
     EXPECT_TRUE(drop.window.journal.empty());
@@ -85,14 +85,14 @@ TEST(DropOntoTheDisplay, TakesTheTextAndInHexadecimalItsValue) {
     Session s;
     EngineState& e = s.state();
     e.HexValue = 42;
-    s.window.labels[5] = "-12.5";
+    s.set_label(5, "-12.5");
     s.memory().Readout_DragDrop(Label::Memory5);
     EXPECT_EQ(s.readout(), "-12.5");
     EXPECT_TRUE(e.EntryState.Is("NUMS"));
     EXPECT_EQ(e.HexValue, 42) << "decimal mode leaves HexValue alone";
 
     s.press("<Hex>");
-    s.window.labels[5] = "80000000.";
+    s.set_label(5, "80000000.");
     s.memory().Readout_DragDrop(Label::Memory5);
     EXPECT_EQ(e.HexValue, -2147483648.0);
 
@@ -105,7 +105,7 @@ TEST(DropOntoAMemory, CopiesTheSourceTextWithoutAnEqualTextTest) {
     Session s;
     EngineState& e = s.state();
     s.press("<Hex>");
-    s.window.labels[2] = "FF.";
+    s.set_label(2, "FF.");
     e.MemoryValue[1] = 255;
     s.memory().Memory_DragDrop(5, Label::Memory2);
     EXPECT_EQ(s.window.labels[5], "FF.");
@@ -118,7 +118,7 @@ TEST(DropOntoAMemory, CopiesTheSourceTextWithoutAnEqualTextTest) {
 
     s.press("<Dec>");
     const EngineState before = e;
-    s.window.labels[0] = "3.5";
+    s.set_label(0, "3.5");
     s.memory().Memory_DragDrop(1, Label::Readout);
     EXPECT_EQ(s.window.labels[1], "3.5");
     EXPECT_TRUE(e == before) << "decimal mode: only the text moves";
@@ -127,7 +127,7 @@ TEST(DropOntoAMemory, CopiesTheSourceTextWithoutAnEqualTextTest) {
 TEST(ClearAll, ClearsRegistersButNotTheCalculation) {
     Session s;
     EngineState& e = s.state();
-    s.window.labels = {"0.", "1.", "2.", "3.", "4.", "5.", "6."};
+    s.set_labels({"0.", "1.", "2.", "3.", "4.", "5.", "6."});
     e.MemoryValue = {1, 2, 3, 4, 5, 6};
     s.press("5+");
     s.window.ClearRecord();

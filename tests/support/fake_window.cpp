@@ -19,6 +19,8 @@ FakeWindow::FakeWindow() {
     comment_colours.fill(BoxColour::Window);
 }
 
+// Read only where an engine or a memory bank runs on the fake alone: a calculator reads back the
+// texts it holds itself.
 std::string FakeWindow::LabelText(Label label) const { return labels[static_cast<int>(label)]; }
 
 void FakeWindow::SetLabelText(Label label, std::string_view text) {

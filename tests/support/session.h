@@ -2,6 +2,8 @@
 // A calculator on a fake window, started up, and driven by key strings such as "12.5<BS>".
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -17,6 +19,17 @@ struct TestSetup {
     static EngineState& State(Engine& engine) { return engine; }
     static Engine& EngineOf(Calculator& calc) { return calc.engine; }
     static MemoryBank& MemoryOf(Calculator& calc) { return calc.memory; }
+    // A number label's text as a handler might have left it: held by the calculator and shown
+    // by the window, with nothing written in the window's journal.
+    static void ShowInLabel(Calculator& calc, FakeWindow& window, std::size_t slot,
+                            std::string_view text) {
+        calc.window_.labels_.at(slot) = text;
+        window.labels.at(slot) = text;
+    }
+    // The same on a real window: the text goes the way a handler's goes.
+    static void ShowInLabel(Calculator& calc, Label label, std::string_view text) {
+        calc.window_.SetLabelText(label, text);
+    }
 };
 
 // Keys: "0".."9" and "A".."F" the digit keys, "." the point, "/", "+", "*", "-", "=" the operator
@@ -36,6 +49,13 @@ public:
     void type(std::string_view keys);
 
     std::string readout() const { return window.labels[0]; }
+    // Sets up a number label's text (0 the display, 1..6 the memory labels), or all seven.
+    void set_label(std::size_t slot, std::string_view text) {
+        TestSetup::ShowInLabel(calc, window, slot, text);
+    }
+    void set_labels(const std::array<std::string, 7>& texts) {
+        for (std::size_t i = 0; i < texts.size(); ++i) set_label(i, texts[i]);
+    }
     Engine& engine() { return TestSetup::EngineOf(calc); }
     MemoryBank& memory() { return TestSetup::MemoryOf(calc); }
     // The state, to set one up or to compare.

@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(c().Readout->text(), QString("9989999999001."));
         memory.M_Click(1);
         // The longest paste, as stored in a memory.
-        c().Memory[1]->setNumber("-1234567890123456.");
+        TestSetup::ShowInLabel(w->calculator(), Label::Memory2, "-1234567890123456.");
         memory.Command3D_Click(2);
         for (int i = 0; i < 10; ++i) click(c().Number[(i % 9) + 1]);
         QCOMPARE(c().Readout->text().size(), 28);
