@@ -3,16 +3,71 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
 
 #include "shell/controls.h"
 #include "ui/qt_window_ops.h"
 
 namespace tabulo::ui {
+
+void Composition::EndEditing(std::span<QLineEdit* const> boxes) {
+    QString repeat = committed_on_focus_move_;
+    QWidget* focus = QApplication::focusWidget();
+    const bool focus_in_box = std::find(boxes.begin(), boxes.end(), focus) != boxes.end();
+    if (composing_in_ != nullptr) repeat = composition_;
+    QPointer<QWidget> open = composing_in_;
+    if (focus_in_box) QGuiApplication::inputMethod()->commit();
+    for (QWidget* box : {open.data(), focus_in_box && focus != open ? focus : nullptr}) {
+        if (box == nullptr) continue;
+        QInputMethodEvent end;
+        QCoreApplication::sendEvent(box, &end);
+    }
+    if (focus_in_box || open != nullptr) QGuiApplication::inputMethod()->reset();
+    composing_in_ = nullptr;
+    composition_.clear();
+    ended_in_ = nullptr;
+    committed_on_focus_move_.clear();
+    repeat_ = repeat;
+}
+
+void Composition::Edited(QWidget* target, const QInputMethodEvent& event) {
+    const QString& commit = event.commitString();
+    const QString& preedit = event.preeditString();
+    if (commit.isEmpty() && preedit.isEmpty() && target != composing_in_) return;
+    // Anything the input method sends after a focus move comes after its repeat, or is it.
+    committed_on_focus_move_.clear();
+    if (target == composing_in_ && preedit.isEmpty() && !commit.isEmpty()) {
+        ended_in_ = target;
+        ended_ = commit;
+        const int turn = ++ended_turn_;
+        QTimer::singleShot(0, context_, [this, turn] {
+            if (turn == ended_turn_) ended_in_ = nullptr;
+        });
+    }
+    composing_in_ = preedit.isEmpty() ? nullptr : target;
+    composition_ = preedit;
+}
+
+void Composition::FocusLeaving(QWidget* control) {
+    if (control == nullptr || control != ended_in_) return;
+    committed_on_focus_move_ = ended_;
+    ended_in_ = nullptr;
+}
+
+bool Composition::DropsRepeat(const QString& commit) {
+    if (commit.isEmpty() || repeat_.isEmpty()) return false;
+    const bool repeated = commit == repeat_;
+    repeat_.clear();
+    return repeated;
+}
 
 KeyPreview::KeyPreview(QWidget* window, QtWindowOps& owner,
                        std::function<void(const TypedKey&)> dispatch,
@@ -104,7 +159,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return owner_.keyPreview() && request->reason() == QContextMenuEvent::Keyboard;
     }
     if (type == QEvent::FocusAboutToChange) {
-        owner_.FocusLeaving(widget);
+        owner_.composition().FocusLeaving(widget);
         return false;
     }
     if (type == QEvent::InputMethodQuery) {
@@ -124,7 +179,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::InputMethod && !on) {
         // The boxes compose as any line edit does, and a key's handlers that switch editing off
         // or move the focus end a composition in its box.
-        owner_.InputMethodWhileEditing(widget, *static_cast<QInputMethodEvent*>(event));
+        owner_.composition().Edited(widget, *static_cast<QInputMethodEvent*>(event));
         return false;
     }
     // What a dispatched key's own handlers cause (an input method committing as the focus moves)
@@ -133,7 +188,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
 
     if (type == QEvent::InputMethod) {
         const auto& input = *static_cast<QInputMethodEvent*>(event);
-        if (owner_.DropsRepeat(input.commitString())) return true;
+        if (owner_.composition().DropsRepeat(input.commitString())) return true;
         // While editing is off no control takes input-method input: a composition is never
         // drawn, and what an input method commits is typed as characters.
         for (char32_t c : input.commitString().toUcs4()) Dispatch({0, 0, CodeOf(c)});
@@ -173,7 +228,7 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event) {
         return true;  // any other Alt key does nothing at all
     }
     if (type == QEvent::KeyPress) {
-        owner_.KeyTyped();
+        owner_.composition().KeyTyped();
         Dispatch(KeyDown(*key));
     }
     return true;  // no control of the window acts on a key by itself

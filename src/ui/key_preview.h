@@ -7,12 +7,17 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
+class QInputMethodEvent;
 class QKeyEvent;
+class QLineEdit;
 
 namespace tabulo::ui {
 
@@ -22,6 +27,49 @@ struct TypedKey {
     std::int16_t key_code = 0;
     std::int16_t shift = 0;
     std::optional<std::int16_t> character;
+};
+
+// What an input method composes in the comment boxes, kept for the moment key preview goes on
+// and the calculator takes the keys again. Editing then ends: a composition still open goes into
+// its box if the input method commits it while the box still takes input-method input; what it
+// does not commit is dropped, and the input method forgets it. Either way it may send it once
+// more, later, while key preview is on: that is dropped, and so is a composition Qt committed as
+// the focus moved to the control whose click turned key preview on.
+class Composition {
+public:
+    // `context` runs the timers that end what a turn of the event loop ends.
+    explicit Composition(QObject* context) : context_(context) {}
+
+    // An input-method event that goes to a control while the comments are being edited.
+    void Edited(QWidget* target, const QInputMethodEvent& event);
+    // The focus is about to leave a control. Qt commits a composition still open in a control
+    // just before it says so, in the same call.
+    void FocusLeaving(QWidget* control);
+    // Key preview goes on: ends the composition in the boxes as above.
+    void EndEditing(std::span<QLineEdit* const> boxes);
+    // Key preview goes off: while the boxes take the keys a commit goes where the focus is.
+    void StartEditing() { repeat_.clear(); }
+    // What an input method commits while key preview is on: true if it is the input method's
+    // late second sending of a composition that already went into its box, which is dropped.
+    bool DropsRepeat(const QString& commit);
+    // A key typed while key preview is on: no repeat comes after it.
+    void KeyTyped() { repeat_.clear(); }
+
+private:
+    QObject* context_;
+    // While the comments are edited: the box an input method composes in, and what it shows.
+    QPointer<QWidget> composing_in_;
+    QString composition_;
+    // The box of the last composition that a commit ended, and the commit, until the event loop
+    // turns: only a commit that Qt makes as the focus moves is still there when it moves.
+    QPointer<QWidget> ended_in_;
+    QString ended_;
+    int ended_turn_ = 0;
+    // What Qt committed as the focus left a box; the input method may send it again.
+    QString committed_on_focus_move_;
+    // Decided when key preview goes on: the composition that went into its box (or was dropped)
+    // and that the input method may still send again. Dropped once; a key typed ends it.
+    QString repeat_;
 };
 
 class QtWindowOps;

@@ -61,7 +61,7 @@ QStringDecoder TextDecoder(const QString& format) {
 
 }  // namespace
 
-QtWindowOps::QtWindowOps(MainWindow& window) : window_(window) {}
+QtWindowOps::QtWindowOps(MainWindow& window) : window_(window), composition_(&window) {}
 
 QtWindowOps::~QtWindowOps() = default;
 
@@ -158,29 +158,9 @@ void QtWindowOps::SetChecked(SizeItem item, bool checked) {
 void QtWindowOps::SetKeyPreview(bool on) {
     const auto& boxes = controls().Text;
     if (on && !key_preview_) {
-        // Editing ends. A composition still open goes into its box if the input method commits
-        // it while the box still takes input-method input; what it does not commit is dropped,
-        // and the input method forgets it. Either way it may send it once more, later: that is
-        // dropped. So is a composition Qt committed as this switch's click took the focus.
-        QString repeat = committed_on_focus_move_;
-        QWidget* focus = QApplication::focusWidget();
-        const bool focus_in_box = std::find(boxes.begin(), boxes.end(), focus) != boxes.end();
-        if (composing_in_ != nullptr) repeat = composition_;
-        QPointer<QWidget> open = composing_in_;
-        if (focus_in_box) QGuiApplication::inputMethod()->commit();
-        for (QWidget* box : {open.data(), focus_in_box && focus != open ? focus : nullptr}) {
-            if (box == nullptr) continue;
-            QInputMethodEvent end;
-            QCoreApplication::sendEvent(box, &end);
-        }
-        if (focus_in_box || open != nullptr) QGuiApplication::inputMethod()->reset();
-        composing_in_ = nullptr;
-        composition_.clear();
-        ended_in_ = nullptr;
-        committed_on_focus_move_.clear();
-        repeat_ = repeat;
+        composition_.EndEditing(boxes);
     } else if (!on) {
-        repeat_.clear();  // while the boxes take the keys a commit goes where the focus is
+        composition_.StartEditing();
     }
     key_preview_ = on;
     // While the calculator has the keys the boxes are read-only, to assistive technology too,
@@ -191,37 +171,6 @@ void QtWindowOps::SetKeyPreview(bool on) {
         box->setAttribute(Qt::WA_InputMethodEnabled, !on);
     }
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
-}
-
-void QtWindowOps::InputMethodWhileEditing(QWidget* target, const QInputMethodEvent& event) {
-    const QString& commit = event.commitString();
-    const QString& preedit = event.preeditString();
-    if (commit.isEmpty() && preedit.isEmpty() && target != composing_in_) return;
-    // Anything the input method sends after a focus move comes after its repeat, or is it.
-    committed_on_focus_move_.clear();
-    if (target == composing_in_ && preedit.isEmpty() && !commit.isEmpty()) {
-        ended_in_ = target;
-        ended_ = commit;
-        const int turn = ++ended_turn_;
-        QTimer::singleShot(0, &window_, [this, turn] {
-            if (turn == ended_turn_) ended_in_ = nullptr;
-        });
-    }
-    composing_in_ = preedit.isEmpty() ? nullptr : target;
-    composition_ = preedit;
-}
-
-void QtWindowOps::FocusLeaving(QWidget* control) {
-    if (control == nullptr || control != ended_in_) return;
-    committed_on_focus_move_ = ended_;
-    ended_in_ = nullptr;
-}
-
-bool QtWindowOps::DropsRepeat(const QString& commit) {
-    if (commit.isEmpty() || repeat_.isEmpty()) return false;
-    const bool repeated = commit == repeat_;
-    repeat_.clear();
-    return repeated;
 }
 
 void QtWindowOps::SetCommentText(int box, std::string_view text) {

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "shell/window_ops.h"
+#include "ui/key_preview.h"
 
-class QInputMethodEvent;
 class QWidget;
 
 namespace tabulo::ui {
@@ -55,19 +55,10 @@ public:
     void ShowNumberMenu(Label label) override;
 
     // Key preview: who takes the keys, the calculator (on) or the comment boxes. This is its one
-    // switch, and switching it on decides what becomes of a composition: the key preview filter
-    // asks here, and tells here what the input method does to the controls meanwhile.
+    // switch, and switching it on ends what an input method composes in the boxes; the key
+    // preview filter asks here, and tells the composition what the input method does meanwhile.
     bool keyPreview() const { return key_preview_; }
-    // An input-method event that goes to a control while the comments are being edited.
-    void InputMethodWhileEditing(QWidget* target, const QInputMethodEvent& event);
-    // The focus is about to leave a control. Qt commits a composition still open in a control
-    // just before it says so, in the same call.
-    void FocusLeaving(QWidget* control);
-    // What an input method commits while key preview is on: true if it is the input method's
-    // late second sending of a composition that already went into its box, which is dropped.
-    bool DropsRepeat(const QString& commit);
-    // A key typed while key preview is on: no repeat comes after it.
-    void KeyTyped() { repeat_.clear(); }
+    Composition& composition() { return composition_; }
 
     std::int16_t outerWidth() const { return outer_width_; }
     // The help viewer and the About window, once they exist.
@@ -90,19 +81,7 @@ private:
     std::int16_t outer_width_ = 0;
     std::int16_t outer_height_ = 0;
     bool key_preview_ = true;
-    // While the comments are edited: the box an input method composes in, and what it shows.
-    QPointer<QWidget> composing_in_;
-    QString composition_;
-    // The box of the last composition that a commit ended, and the commit, until the event loop
-    // turns: only a commit that Qt makes as the focus moves is still there when it moves.
-    QPointer<QWidget> ended_in_;
-    QString ended_;
-    int ended_turn_ = 0;
-    // What Qt committed as the focus left a box; the input method may send it again.
-    QString committed_on_focus_move_;
-    // Decided when key preview goes on: the composition that went into its box (or was dropped)
-    // and that the input method may still send again. Dropped once; a key typed ends it.
-    QString repeat_;
+    Composition composition_;
     QPointer<HelpViewer> help_;
     QPointer<AboutWindow> about_;
     QPointer<TapeWindow> tape_;
