@@ -25,10 +25,11 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     // as it is made, and keeps the first one it gets.
     InstallAccessibility();
     setObjectName("Calculator");
-    // A fixed single border: title, system menu, minimize and close, no maximize.
+    // A single border: title, system menu and the three buttons, of which the fixed size
+    // (SetFixedWindowSize, from the start-up's size) takes the maximize button away.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(AppIcon());
     // Fixed in size, so never maximized or fullscreen, whoever asks; and the About window and
     // the message boxes as well.

@@ -6,6 +6,7 @@
 
 #include "ui/about_window.h"
 #include "ui/main_window.h"
+#include "ui/platform/window_states.h"
 #include "window_fixture.h"
 
 using namespace tabulo::ui;
@@ -48,6 +49,22 @@ private slots:
         QVERIFY(!(window->windowHandle()->windowStates() & sized));
         QVERIFY(!(window->windowState() & sized));
         QCOMPARE(window->size(), size);
+    }
+
+    // A window made of fixed size offers no maximize button; one whose size can change keeps it.
+    void fixedSizeTakesTheMaximizeButtonAway() {
+        const Qt::WindowFlags offered = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+        QWidget fixed(nullptr, offered);
+        SetFixedWindowSize(&fixed, 120, 80);
+        QCOMPARE(fixed.size(), QSize(120, 80));
+        QVERIFY(!fixed.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(fixed.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QWidget sizable(nullptr, offered);
+        sizable.setMinimumSize(120, 80);
+        QVERIFY(sizable.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
     }
 };
 

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule for a window of fixed size, read by everything that treats such a window apart:
 // the guard that keeps it out of the maximized and fullscreen states (window_states.cpp), the
-// Wayland configure filter (wayland_fixed_size.cpp, from the size hints the client sends) and
-// the frame Qt draws on Wayland (src/frame), which gives it no maximize button and no edges to
-// drag. SetFixedWindowSize (window_states.h) is how a window of this program becomes one. Plain
-// C++, as the frame plugin and the filter include it too.
+// Wayland configure filter (wayland_fixed_size.cpp, from the size hints the client sends), the
+// frame Qt draws on Wayland (src/frame), which gives it no maximize button and no edges to drag,
+// and the window flags, which offer no maximize button either. SetFixedWindowSize
+// (window_states.h) is how a window of this program becomes one, flags included. Plain C++, as
+// the frame plugin and the filter include it too.
 #pragma once
 
 namespace tabulo::ui {

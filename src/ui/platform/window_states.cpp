@@ -76,6 +76,15 @@ protected:
 void SetFixedWindowSize(QWidget* window, int width, int height) {
     window->setBaseSize(width, height);
     window->setFixedSize(width, height);
+    // Nothing to maximize, so no maximize button where the window manager draws the frame (the
+    // frame Qt draws on Wayland reads the same rule). Changed before the window is first shown:
+    // a change of flags hides a shown window.
+    const QSize least = window->minimumSize();
+    const QSize most = window->maximumSize();
+    if (IsFixedSize(least.width(), least.height(), most.width(), most.height()) &&
+        window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint)) {
+        window->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    }
 }
 
 void ShowAgainWhenActivated(QWidget* dialog) { dialog->installEventFilter(new ShowAgain(dialog)); }
