@@ -8,7 +8,7 @@ namespace tabulo {
 void Engine::Load() {
     DecTitle = text::DecTitle;
     HexTitle = text::HexTitle;
-    Mode = tag::DEC;
+    Mode = RadixMode::DEC;
 }
 
 void Engine::Cancel_Click() {

@@ -11,8 +11,9 @@
 //   shell/    Calculator: the main window's handlers as plain C++: start-up, keyboard dispatch,
 //             window sizes and menu bar, help, About and exit; it owns the engine and the bank.
 //   ui/       Qt: widgets that implement WindowOps and turn events into handler calls.
-// Every handler reaches the window only through WindowOps (window_ops.h); the display text lives
-// in the window's Readout label and is read back from there, never cached here.
+// Every handler reaches the window only through its port (engine_port.h); the display's text is
+// read back through it, from the shell, which holds what the display was last given, and never
+// cached here.
 #pragma once
 
 #include <array>
@@ -40,7 +41,7 @@ struct EngineState {
     Value EntryState = "";
     Value PendingOp = "";
     Value DecEntry = "";
-    std::string Mode;
+    RadixMode Mode = RadixMode::None;
     double HexValue = 0;
     std::array<double, 6> MemoryValue{};  // registers 1..6 at 0..5
     std::int16_t DigitCount = 0;
@@ -65,7 +66,7 @@ public:
     explicit Engine(EnginePort& window) : window_(window) {}
 
     const EngineState& state() const { return *this; }
-    bool IsHex() const { return Mode == tag::HEX; }
+    bool IsHex() const { return Mode == RadixMode::HEX; }
 
     // Start-up: decimal mode and the two captions.
     void Load();

@@ -9,12 +9,12 @@ namespace tabulo {
 
 void Engine::Dec_Click() {
     window_.FocusEquals();
-    if (Mode == tag::DEC) return;
+    if (Mode == RadixMode::DEC) return;
     SetReadout(DecimalText(HexValue));
     for (int k = 1; k <= 6; ++k) {
         window_.SetLabelText(MemoryLabel(k), DecimalText(MemoryValue[k - 1]));
     }
-    Mode = tag::DEC;
+    Mode = RadixMode::DEC;
     NewNumberShown();
     window_.SetCaption(DecTitle);
     window_.Announce(text::DecMode);
@@ -39,14 +39,14 @@ void Engine::Hexa_Click() {
     window_.FocusEquals();
     const std::string readout = ReadoutText();
     if (!readout.ends_with('.')) SetReadout(CutAfterPoint(readout));
-    if (Mode == tag::HEX) return;
+    if (Mode == RadixMode::HEX) return;
 
     HexValue = HexValueOfDecimalLabel(Label::Readout);
     for (int k = 1; k <= 6; ++k) MemoryValue[k - 1] = HexValueOfDecimalLabel(MemoryLabel(k));
 
     SetReadout(HexText(HexValue));
     for (int k = 1; k <= 6; ++k) window_.SetLabelText(MemoryLabel(k), HexText(MemoryValue[k - 1]));
-    Mode = tag::HEX;
+    Mode = RadixMode::HEX;
     NewNumberShown();
     window_.SetCaption(HexTitle);
     window_.Announce(text::HexMode);

@@ -3,6 +3,7 @@
 // state tags that the handlers compare exactly.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace tabulo::text {
@@ -126,12 +127,21 @@ inline constexpr std::string_view NoOp = " ";
 // DecAccumulator marker: the running result is stale
 inline constexpr std::string_view Change = "Change";
 
-// Mode
-inline constexpr std::string_view DEC = "DEC";
-inline constexpr std::string_view HEX = "HEX";
-
-// CommentState: the second is a zero and a capital N
-inline constexpr std::string_view OFF = "OFF";
-inline constexpr std::string_view ON = "0N";
-
 }  // namespace tabulo::tag
+
+namespace tabulo {
+
+// The two states whose tags are never shown, as enumerations named by their tags: the radix
+// mode, Mode, and the comment-editing state, CommentState. None is the state before start-up.
+enum class RadixMode : std::int8_t { None, DEC, HEX };
+enum class CommentEditing : std::int8_t { None, OFF, ON };
+
+// Their tags: "DEC", "HEX", "OFF", and "0N", a zero and a capital N; "" for None.
+constexpr std::string_view TagOf(RadixMode mode) {
+    return mode == RadixMode::DEC ? "DEC" : mode == RadixMode::HEX ? "HEX" : "";
+}
+constexpr std::string_view TagOf(CommentEditing state) {
+    return state == CommentEditing::OFF ? "OFF" : state == CommentEditing::ON ? "0N" : "";
+}
+
+}  // namespace tabulo

@@ -4,7 +4,7 @@
 namespace tabulo {
 
 void MemoryBank::SetCommentEditing(bool on) {
-    comment_state_ = on ? tag::ON : tag::OFF;
+    comment_state_ = on ? CommentEditing::ON : CommentEditing::OFF;
     window_.SetKeyPreview(!on);
     for (int box = 1; box <= 6; ++box) {
         window_.SetCommentColour(box, on ? BoxColour::LightYellow : BoxColour::Window);
@@ -12,12 +12,13 @@ void MemoryBank::SetCommentEditing(bool on) {
 }
 
 void MemoryBank::Comment3D_Click() {
-    SetCommentEditing(comment_state_ == tag::OFF);
-    window_.Announce(comment_state_ == tag::ON ? text::CommentEditingOn : text::CommentEditingOff);
+    SetCommentEditing(comment_state_ == CommentEditing::OFF);
+    window_.Announce(comment_state_ == CommentEditing::ON ? text::CommentEditingOn
+                                                          : text::CommentEditingOff);
 }
 
 void MemoryBank::ResetComments() {
-    const bool was_editing = comment_state_ == tag::ON;
+    const bool was_editing = comment_state_ == CommentEditing::ON;
     for (int box = 1; box <= 6; ++box) window_.SetCommentText(box, "");
     SetCommentEditing(false);
     if (was_editing) window_.Announce(text::CommentEditingOff);

@@ -32,11 +32,11 @@ public:
 
     // Start-up: comment editing off. Key preview on and the boxes' window colour are the
     // window's design, so only the state is set.
-    void Load() { comment_state_ = tag::OFF; }
+    void Load() { comment_state_ = CommentEditing::OFF; }
     // "Comment": comment editing on or off.
     void Comment3D_Click();
-    // "OFF", or "0N" while the comments are being edited; changed only by the operations here.
-    const std::string& CommentState() const { return comment_state_; }
+    // OFF, or ON ("0N") while the comments are being edited; changed only by the operations here.
+    CommentEditing CommentState() const { return comment_state_; }
 
     // The copy icon and the paste icon; a double click explains each.
     void Picture1_Click();
@@ -72,7 +72,7 @@ private:
 
     Engine& engine_;
     MemoryPort& window_;
-    std::string comment_state_;
+    CommentEditing comment_state_ = CommentEditing::None;
 };
 
 }  // namespace tabulo

@@ -115,7 +115,7 @@ private:
         bool outermost = false;
         std::string readout;
         bool typing = false;  // EntryState "NUMS"
-        std::string mode;
+        RadixMode mode = RadixMode::None;
     };
     StepStart BeginStep(TapeStep step);
     void EndStep(TapeStep step, const StepStart& start, std::int16_t index, Label source);

@@ -17,12 +17,14 @@ bool Calculator::CommandKey(std::int16_t KeyCode, std::int16_t Shift, bool comme
     if (key == nullptr) {
         const WindowKey* window_key = WindowKeyOf(KeyCode, Shift);
         if (window_key == nullptr) return false;
-        if (window_key->box_keeps && comment_box_focused && memory.CommentState() == tag::ON)
+        if (window_key->box_keeps && comment_box_focused &&
+            memory.CommentState() == CommentEditing::ON)
             return false;
         RunWindowKey(*window_key);
         return true;
     }
-    if (key->box_keeps && comment_box_focused && memory.CommentState() == tag::ON) return false;
+    if (key->box_keeps && comment_box_focused && memory.CommentState() == CommentEditing::ON)
+        return false;
     RunEvent(*this, key->control, Event::Click);
     return true;
 }

@@ -76,7 +76,7 @@ void Calculator::EndStep(TapeStep step, const StepStart& start, std::int16_t ind
         case TapeStep::None: return;
         case TapeStep::Operator:
         case TapeStep::Percent: {
-            if (step == TapeStep::Percent && start.mode != tag::DEC) return;
+            if (step == TapeStep::Percent && start.mode != RadixMode::DEC) return;
             if (engine.state().EntryState.Is(tag::NEG)) return;
             const std::string symbol =
                 step == TapeStep::Percent

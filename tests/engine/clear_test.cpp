@@ -27,7 +27,7 @@ TEST(StartUp, LeavesTheInitialState) {
     TestSetup::ShowInLabel(calc, w, 0, "junk");
     calc.Form_Load();
     ExpectClearedCalculation(calc.state(), w);
-    EXPECT_EQ(calc.state().Mode, "DEC");
+    EXPECT_EQ(calc.state().Mode, RadixMode::DEC);
     EXPECT_EQ(w.caption, "Tabulo[D]");
     EXPECT_EQ(calc.state().DecTitle, "Tabulo[D]");
     EXPECT_EQ(calc.state().HexTitle, "Tabulo[H]");
@@ -37,11 +37,11 @@ TEST(StartUp, LeavesTheInitialState) {
 }
 
 TEST(AllClear, ResetsTheCalculationInEitherMode) {
-    for (const char* mode : {"DEC", "HEX"}) {
+    for (RadixMode mode : {RadixMode::DEC, RadixMode::HEX}) {
         Session s;
         EngineState& e = s.state();
         e.Mode = mode;
-        s.window.caption = mode == std::string("HEX") ? "Tabulo[H]" : "Tabulo[D]";
+        s.window.caption = mode == RadixMode::HEX ? "Tabulo[H]" : "Tabulo[D]";
         s.set_label(3, "FF.");
         e.MemoryValue[2] = 255;
         s.press("12");
@@ -92,7 +92,7 @@ TEST(ClearEntry, ClearsOnlyANumberBeingTyped) {
 
 TEST(ClearEntry, InHexadecimalModeClearsHexValue) {
     Session s;
-    s.state().Mode = "HEX";
+    s.state().Mode = RadixMode::HEX;
     s.press("FF<C>");
     EXPECT_EQ(s.readout(), "0.");
     EXPECT_EQ(s.state().HexValue, 0);

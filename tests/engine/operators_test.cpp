@@ -192,7 +192,7 @@ TEST(HexadecimalOperators, ErrorsRunAllClearAndStayInHexadecimal) {
         EngineState& e = s.state();
         s.press("<Hex>");
         s.press(keys);
-        EXPECT_EQ(e.Mode, "HEX") << keys;
+        EXPECT_EQ(e.Mode, RadixMode::HEX) << keys;
         EXPECT_EQ(e.HexValue, 0) << keys;
         EXPECT_TRUE(e.PendingOp.Is("=")) << keys;
         EXPECT_EQ(e.HexAccumulator, Value(0.0)) << keys;

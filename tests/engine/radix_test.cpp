@@ -88,7 +88,7 @@ TEST(SwitchToHexadecimal, LeavesANewCalculationReady) {
     s.press("5+");
     s.window.ClearRecord();
     s.press("<Hex>");
-    EXPECT_EQ(e.Mode, "HEX");
+    EXPECT_EQ(e.Mode, RadixMode::HEX);
     EXPECT_EQ(s.window.caption, "Tabulo[H]");
     EXPECT_EQ(e.DigitCount, 0);
     EXPECT_EQ(e.OperandCount, 1);
@@ -108,7 +108,7 @@ TEST(SwitchToDecimal, RendersTheStoredValues) {
     s.press("<Dec>");
     EXPECT_EQ(s.window.labels, (std::array<std::string, 7>{"-1.", "-2147483648.", "2147483647.",
                                                            "0.", "255.", "-12.", "1."}));
-    EXPECT_EQ(e.Mode, "DEC");
+    EXPECT_EQ(e.Mode, RadixMode::DEC);
     EXPECT_EQ(s.window.caption, "Tabulo[D]");
     EXPECT_TRUE(e.EntryState.Is("NONE"));
     EXPECT_TRUE(e.DecAccumulator.Is("Change"));

@@ -8,7 +8,7 @@ namespace tabulo {
 namespace {
 
 void ExpectEditing(const Session& s, bool on) {
-    EXPECT_EQ(s.calc.memoryBank().CommentState(), on ? "0N" : "OFF");
+    EXPECT_EQ(s.calc.memoryBank().CommentState(), on ? CommentEditing::ON : CommentEditing::OFF);
     EXPECT_EQ(s.window.key_preview, !on);
     for (BoxColour colour : s.window.comment_colours) {
         EXPECT_EQ(colour, on ? BoxColour::LightYellow : BoxColour::Window);
@@ -46,16 +46,16 @@ TEST(Comments, StartUpSetsOffAndTheToggleTestsForOffOnly) {
     FakeWindow window;
     Engine engine(window);
     MemoryBank unloaded(engine, window);
-    EXPECT_EQ(unloaded.CommentState(), "");
+    EXPECT_EQ(unloaded.CommentState(), CommentEditing::None);
     unloaded.Comment3D_Click();
-    EXPECT_EQ(unloaded.CommentState(), "OFF");
+    EXPECT_EQ(unloaded.CommentState(), CommentEditing::OFF);
     EXPECT_TRUE(window.key_preview);
 
     MemoryBank loaded(engine, window);
     loaded.Load();
-    EXPECT_EQ(loaded.CommentState(), "OFF");
+    EXPECT_EQ(loaded.CommentState(), CommentEditing::OFF);
     loaded.Comment3D_Click();
-    EXPECT_EQ(loaded.CommentState(), "0N");
+    EXPECT_EQ(loaded.CommentState(), CommentEditing::ON);
     EXPECT_FALSE(window.key_preview);
 }
 

@@ -79,7 +79,7 @@ TEST(Keyboard, RadixLettersSelectTheOptionButtons) {
     Session s;
     s.type("12h");
     EXPECT_EQ(s.window.selected_option, OptionButton::Hexa);
-    EXPECT_EQ(s.state().Mode, "HEX");
+    EXPECT_EQ(s.state().Mode, RadixMode::HEX);
     EXPECT_EQ(s.window.caption, "Tabulo[H]");
     s.type("h");
     EXPECT_EQ(s.readout(), "C.") << "the current mode changes nothing";
@@ -115,14 +115,14 @@ TEST(Keyboard, KeysWithoutACharacterReachTheMouseOnlyControls) {
     s.type("<Ctrl+Shift+Delete>");
     EXPECT_EQ(s.window.labels[1], "0.");
     s.type("<F2>");
-    EXPECT_EQ(s.memory().CommentState(), "0N");
+    EXPECT_EQ(s.memory().CommentState(), CommentEditing::ON);
     EXPECT_FALSE(s.window.key_preview);
 }
 
 TEST(Keyboard, KeysWithoutACharacterWorkWhileCommentsAreEdited) {
     Session s;
     s.type("12<Ctrl+U><F2>");
-    ASSERT_EQ(s.memory().CommentState(), "0N");
+    ASSERT_EQ(s.memory().CommentState(), CommentEditing::ON);
     s.window.SetCommentText(1, "note");
 
     // A focused comment box keeps its clipboard keys; elsewhere they are the icons'.
@@ -146,11 +146,11 @@ TEST(Keyboard, KeysWithoutACharacterWorkWhileCommentsAreEdited) {
     EXPECT_TRUE(s.calc.CommandKey(kKeyDelete, kCtrlKey | kShiftKey, true));
     EXPECT_EQ(s.window.labels[1], "0.");
     EXPECT_EQ(s.window.comment_texts[0], "");
-    EXPECT_EQ(s.memory().CommentState(), "OFF") << "clearing all ends editing";
+    EXPECT_EQ(s.memory().CommentState(), CommentEditing::OFF) << "clearing all ends editing";
     EXPECT_TRUE(s.calc.CommandKey(kKeyF2, 0, true));
-    EXPECT_EQ(s.memory().CommentState(), "0N");
+    EXPECT_EQ(s.memory().CommentState(), CommentEditing::ON);
     EXPECT_TRUE(s.calc.CommandKey(kKeyF2, 0, false));
-    EXPECT_EQ(s.memory().CommentState(), "OFF");
+    EXPECT_EQ(s.memory().CommentState(), CommentEditing::OFF);
     EXPECT_TRUE(s.window.key_preview);
 }
 

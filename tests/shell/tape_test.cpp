@@ -132,7 +132,7 @@ TEST(Tape, WindowKeysOpenTheTapeAndTheDisplaysMenuInBothEditingStates) {
     EXPECT_EQ(s.window.number_menus, (std::vector<Label>{Label::Readout, Label::Readout}));
     s.type("<F2>");  // comments are edited: the keys still work, but a comment box keeps the
                      // menu keys for its own menu
-    ASSERT_EQ(s.calc.memoryBank().CommentState(), "0N");
+    ASSERT_EQ(s.calc.memoryBank().CommentState(), CommentEditing::ON);
     EXPECT_TRUE(s.calc.CommandKey(kKeyF3, 0, true));
     EXPECT_FALSE(s.calc.CommandKey(kKeyMenu, 0, true));
     EXPECT_FALSE(s.calc.CommandKey(kKeyF10, kShiftKey, true));

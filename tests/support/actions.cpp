@@ -136,18 +136,19 @@ std::string BrokenInvariant(const Session& s) {
     const EngineState& e = s.calc.state();
     const std::string readout = s.window.labels[0];
     if (e.OperandCount != 1) return "OperandCount is " + std::to_string(e.OperandCount);
-    if (e.Mode == tag::DEC) {
+    if (e.Mode == RadixMode::DEC) {
         if (!IsDecimalDisplay(readout)) return "decimal display \"" + readout + "\"";
-    } else if (e.Mode == tag::HEX) {
+    } else if (e.Mode == RadixMode::HEX) {
         if (!IsHexDisplay(readout)) return "hexadecimal display \"" + readout + "\"";
         const double value = DisplayHexValue(readout);
         if (value != e.HexValue) return "display \"" + readout + "\" apart from HexValue";
         if (!InHexRange(e.HexValue)) return "HexValue outside the 32-bit range";
     } else {
-        return "Mode \"" + e.Mode + "\"";
+        return "Mode " + std::to_string(static_cast<int>(e.Mode));
     }
-    const bool editing = s.calc.memoryBank().CommentState() == tag::ON;
-    if (!editing && s.calc.memoryBank().CommentState() != tag::OFF) return "CommentState() unknown";
+    const bool editing = s.calc.memoryBank().CommentState() == CommentEditing::ON;
+    if (!editing && s.calc.memoryBank().CommentState() != CommentEditing::OFF)
+        return "CommentState() unknown";
     if (s.window.key_preview == editing) return "key preview and CommentState disagree";
     for (BoxColour colour : s.window.comment_colours) {
         if ((colour == BoxColour::LightYellow) != editing) return "box colour and CommentState";

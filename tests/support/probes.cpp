@@ -22,6 +22,8 @@ constexpr Probe kProbes[] = {
 
 std::string Show(BoxColour c) { return c == BoxColour::LightYellow ? "yellow" : "window"; }
 std::string Show(DragMode m) { return m == DragMode::Automatic ? "automatic" : "manual"; }
+std::string Show(RadixMode m) { return std::string(TagOf(m)); }
+std::string Show(CommentEditing c) { return "\"" + std::string(TagOf(c)) + "\""; }
 
 template <typename T>
 std::string Show(const T& value) {

@@ -37,7 +37,7 @@ struct Outcome {
     std::array<std::string, 7> labels;  // Readout, Memory1..Memory6
     std::string caption;
     EngineState engine;
-    std::string comment_state;
+    CommentEditing comment_state = CommentEditing::None;
     std::array<std::string, 6> comment_texts;
     std::array<BoxColour, 6> comment_colours{};
     bool key_preview = false;

@@ -69,5 +69,8 @@ public:
 void Type(Calculator& calc, std::string_view keys);
 
 void PrintTo(const Value& value, std::ostream* os);
+// The states named by their tags print as their tags.
+inline void PrintTo(RadixMode mode, std::ostream* os) { *os << TagOf(mode); }
+inline void PrintTo(CommentEditing state, std::ostream* os) { *os << '"' << TagOf(state) << '"'; }
 
 }  // namespace tabulo

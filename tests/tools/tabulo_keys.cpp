@@ -105,7 +105,7 @@ public:
         out << "{\"readout\":" << Json(w.labels[0]) << ",\"memories\":[";
         for (int i = 1; i <= 6; ++i) out << (i > 1 ? "," : "") << Json(w.labels[i]);
         out << "],\"clipboard\":" << Json(w.clipboard) << ",\"caption\":" << Json(w.caption)
-            << ",\"mode\":" << Json(s_.calc.state().Mode) << ",\"messages\":[";
+            << ",\"mode\":" << Json(TagOf(s_.calc.state().Mode)) << ",\"messages\":[";
         for (std::size_t i = 0; i < w.messages.size(); ++i) {
             const Message& m = w.messages[i];
             out << (i ? "," : "") << "{\"title\":" << Json(m.title)
