@@ -108,7 +108,8 @@ private:
     friend struct CalculatorLayers;
     friend struct TestSetup;
 
-    void ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height);
+    // Shows a size as its item in the controls' table gives it.
+    void ApplySize(SizeItem item);
 
     // What the tape needs to know of the state before a step.
     struct StepStart {

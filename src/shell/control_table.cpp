@@ -2,6 +2,7 @@
 // The table of the main window's controls: a row for each control, giving everything the window,
 // the keyboard dispatch and assistive technology know of it (shell/controls.h).
 #include <span>
+#include <string_view>
 
 #include "shell/calculator.h"
 #include "shell/controls.h"
@@ -76,6 +77,22 @@ constexpr ControlRow OperatorKey(std::int16_t index, const char* caption, Keypad
         Control::Operator, index, "Operator", Shape::Key, caption, at, "", description,
         {{{key, KeyAction::OperatorByCaption}, {other_key, KeyAction::OperatorByCaption}}},
         kOperatorClick);
+}
+
+// A size item: its check mark shows the size, whose outer width and height it gives.
+constexpr ControlRow SizeItemRow(Control control, const char* name, const char* caption,
+                                 KeyCode key, Handler click, std::int16_t outer_width,
+                                 bool super_mini_height = false) {
+    return ControlRow{.control = control,
+                      .index = 0,
+                      .name = name,
+                      .shape = Shape::CheckItem,
+                      .caption = caption,
+                      .place = {},
+                      .keys = {key},
+                      .click = click,
+                      .outer_width = outer_width,
+                      .super_mini_height = super_mini_height};
 }
 
 constexpr ControlRow MenuPart(Control control, const char* name, Shape shape,
@@ -211,18 +228,18 @@ constexpr ControlRow kRows[] = {
      .accessible_name = "メモリ%nのコメント"},
     // The menu bar, every caption as the system shows it.
     MenuPart(Control::TopMenuSize, "TopMenuSize", Shape::Menu, "ｻｲｽﾞ(&S&ｻ)"),
-    MenuPart(Control::SuperMenu, "SuperMenu", Shape::CheckItem, "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", {Ctrl('S')},
-             {"SuperMenu_Click", [](C& c, I, Label) { c.SuperMenu_Click(); }}),
-    MenuPart(Control::MiniSaizeMenu, "MiniSaizeMenu", Shape::CheckItem, "ﾐﾆｻｲｽﾞ(&L&ﾐ)",
-             {Ctrl('L')},
-             {"MiniSaizeMenu_Click", [](C& c, I, Label) { c.MiniSaizeMenu_Click(); }}),
-    MenuPart(Control::HalfMenu, "HalfMenu", Shape::CheckItem, "標準ｻｲｽﾞ(&G&ﾋ)", {Ctrl('G')},
-             {"HalfMenu_Click", [](C& c, I, Label) { c.HalfMenu_Click(); }}),
-    MenuPart(Control::CommentMenu, "CommentMenu", Shape::CheckItem, "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)",
-             {Ctrl('K')}, {"CommentMenu_Click", [](C& c, I, Label) { c.CommentMenu_Click(); }}),
-    MenuPart(Control::GeneralSaizeMenu, "GeneralSaizeMenu", Shape::CheckItem, "最大ｻｲｽﾞ(&F&ｻ)",
-             {Ctrl('F')},
-             {"GeneralSaizeMenu_Click", [](C& c, I, Label) { c.GeneralSaizeMenu_Click(); }}),
+    // The sizes, in the order of SizeItem, with their outer widths in twips.
+    SizeItemRow(Control::SuperMenu, "SuperMenu", "ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", {Ctrl('S')},
+                {"SuperMenu_Click", [](C& c, I, Label) { c.SuperMenu_Click(); }}, 2500, true),
+    SizeItemRow(Control::MiniSaizeMenu, "MiniSaizeMenu", "ﾐﾆｻｲｽﾞ(&L&ﾐ)", {Ctrl('L')},
+                {"MiniSaizeMenu_Click", [](C& c, I, Label) { c.MiniSaizeMenu_Click(); }}, 2480),
+    SizeItemRow(Control::HalfMenu, "HalfMenu", "標準ｻｲｽﾞ(&G&ﾋ)", {Ctrl('G')},
+                {"HalfMenu_Click", [](C& c, I, Label) { c.HalfMenu_Click(); }}, 3680),
+    SizeItemRow(Control::CommentMenu, "CommentMenu", "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)", {Ctrl('K')},
+                {"CommentMenu_Click", [](C& c, I, Label) { c.CommentMenu_Click(); }}, 5640),
+    SizeItemRow(Control::GeneralSaizeMenu, "GeneralSaizeMenu", "最大ｻｲｽﾞ(&F&ｻ)", {Ctrl('F')},
+                {"GeneralSaizeMenu_Click", [](C& c, I, Label) { c.GeneralSaizeMenu_Click(); }},
+                6970),
     MenuPart(Control::SEPA, "SEPA", Shape::Separator),
     MenuPart(Control::MenuBar, "MenuBar", Shape::Item, "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)", {Ctrl('B')},
              {"MenuBar_Click", [](C& c, I, Label) { c.MenuBar_Click(); }}),
@@ -237,6 +254,59 @@ constexpr ControlRow kRows[] = {
              {"VerjonMenu_Click", [](C& c, I, Label) { c.VerjonMenu_Click(); }}),
 };
 // clang-format on
+
+// The window keeps the members of Number, Operator and the series in arrays sized by the counts
+// of controls.h; these are the table's, or the program does not build.
+constexpr std::size_t RowsOf(Control control, std::int16_t index) {
+    std::size_t rows = 0;
+    for (const ControlRow& row : kRows) rows += row.control == control && row.index == index;
+    return rows;
+}
+constexpr bool OneRowForEachMember(Control control) {
+    if (IsSeries(control)) {
+        for (const ControlRow& row : kRows) {
+            if (row.control == control && row.numbers.size() != MemberCount(control)) return false;
+        }
+        return RowsOf(control, 0) == 1;
+    }
+    std::size_t rows = 0;
+    for (const ControlRow& row : kRows) rows += row.control == control;
+    if (rows != MemberCount(control)) return false;
+    for (std::int16_t i = FirstIndex(control); i <= LastIndex(control); ++i) {
+        if (RowsOf(control, i) != 1) return false;
+    }
+    return true;
+}
+static_assert(OneRowForEachMember(Control::Number) && OneRowForEachMember(Control::Operator));
+static_assert(OneRowForEachMember(Control::M) && OneRowForEachMember(Control::Command3D) &&
+              OneRowForEachMember(Control::Memory) && OneRowForEachMember(Control::Text));
+
+// The focus goes back to "=" after most keys (EqualsKey finds it by its caption): exactly one
+// operator key shows it.
+constexpr std::size_t EqualsKeys() {
+    std::size_t keys = 0;
+    for (const ControlRow& row : kRows) {
+        keys += row.control == Control::Operator && std::string_view(row.caption) == "=";
+    }
+    return keys;
+}
+static_assert(EqualsKeys() == 1);
+
+// The five sizes are the table's check items, in the order of SizeItem, each with its width.
+constexpr bool SizesInOrder() {
+    constexpr Control kSizes[] = {Control::SuperMenu, Control::MiniSaizeMenu, Control::HalfMenu,
+                                  Control::CommentMenu, Control::GeneralSaizeMenu};
+    std::size_t next = 0;
+    for (const ControlRow& row : kRows) {
+        if (row.shape != Shape::CheckItem) continue;
+        if (next == std::size(kSizes) || row.control != kSizes[next] || row.outer_width <= 0) {
+            return false;
+        }
+        ++next;
+    }
+    return next == std::size(kSizes);
+}
+static_assert(SizesInOrder());
 
 }  // namespace
 

@@ -81,13 +81,16 @@ constexpr std::string_view kHintNone = "なし";
 }  // namespace
 
 std::vector<ControlId> AllControls() {
+    // The table's controls with a handler, each once, in the order of the enumeration.
+    std::vector<Control> handled;
+    for (const ControlRow& row : ControlRows()) {
+        const bool has_handler = row.click.run || row.double_click.run || row.drop.run;
+        if (has_handler && std::find(handled.begin(), handled.end(), row.control) == handled.end())
+            handled.push_back(row.control);
+    }
+    std::sort(handled.begin(), handled.end());
     std::vector<ControlId> all;
-    for (auto c = static_cast<int>(Control::Readout); c <= static_cast<int>(Control::SEPA2); ++c) {
-        const auto control = static_cast<Control>(c);
-        if (!WireOf(control, Event::Click) && !WireOf(control, Event::DblClick) &&
-            !WireOf(control, Event::DragDrop)) {
-            continue;
-        }
+    for (const Control control : handled) {
         for (std::int16_t i = FirstIndex(control); i <= LastIndex(control); ++i) {
             all.push_back({control, i});
         }

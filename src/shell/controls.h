@@ -248,6 +248,10 @@ struct ControlRow {
     Handler drop{};
     // A series: the numbers its members' names end in, register by register.
     std::array<std::int8_t, 6> numbers{1, 2, 3, 4, 5, 6};
+    // A size item: the outer width in twips of the size it chooses, and its outer height: the
+    // super-mini height, else the full one (both measured at start-up).
+    std::int16_t outer_width = 0;
+    bool super_mini_height = false;
 };
 
 // The memory rows lie 480 twips apart.

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five fixed window sizes and the menu-bar toggle. Sizes are outer sizes in twips; while the
-// menu bar is hidden its height comes off, so the client area keeps its height.
+// The five fixed window sizes and the menu-bar toggle. Sizes are outer sizes in twips, given by
+// the size items' rows of the controls' table; while the menu bar is hidden its height comes
+// off, so the client area keeps its height.
 #include "shell/calculator.h"
+#include "shell/controls.h"
 
 namespace tabulo {
 
-void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_height) {
-    shape_.outer_width = width;
+void Calculator::ApplySize(SizeItem item) {
+    const ControlRow& row = RowOf(SizeItemControl(item));
+    const std::int16_t base_height =
+        row.super_mini_height ? heights_.SuperMiniHeight : heights_.FullHeight;
+    shape_.outer_width = row.outer_width;
     shape_.outer_height = static_cast<std::int16_t>(
         shape_.menu_bar_shown ? base_height : base_height - heights_.MenuBarHeight);
     window_.SetOuterWidth(shape_.outer_width);
@@ -22,23 +27,11 @@ void Calculator::ApplySize(SizeItem item, std::int16_t width, std::int16_t base_
     window_.Announce(text::SizeNames[static_cast<int>(item)]);
 }
 
-void Calculator::SuperMenu_Click() {
-    ApplySize(SizeItem::SuperMenu, 2500, heights_.SuperMiniHeight);
-}
-
-void Calculator::MiniSaizeMenu_Click() {
-    ApplySize(SizeItem::MiniSaizeMenu, 2480, heights_.FullHeight);
-}
-
-void Calculator::HalfMenu_Click() { ApplySize(SizeItem::HalfMenu, 3680, heights_.FullHeight); }
-
-void Calculator::CommentMenu_Click() {
-    ApplySize(SizeItem::CommentMenu, 5640, heights_.FullHeight);
-}
-
-void Calculator::GeneralSaizeMenu_Click() {
-    ApplySize(SizeItem::GeneralSaizeMenu, 6970, heights_.FullHeight);
-}
+void Calculator::SuperMenu_Click() { ApplySize(SizeItem::SuperMenu); }
+void Calculator::MiniSaizeMenu_Click() { ApplySize(SizeItem::MiniSaizeMenu); }
+void Calculator::HalfMenu_Click() { ApplySize(SizeItem::HalfMenu); }
+void Calculator::CommentMenu_Click() { ApplySize(SizeItem::CommentMenu); }
+void Calculator::GeneralSaizeMenu_Click() { ApplySize(SizeItem::GeneralSaizeMenu); }
 
 void Calculator::MenuBar_Click() {
     const bool shown = shape_.menu_bar_shown;
