@@ -12,6 +12,7 @@
 
 #include <QtGlobal>
 #include <string>
+#include <vector>
 
 #include "ui/platform/wayland_start.h"
 
@@ -59,12 +60,13 @@ protected:
         display_ = wl_display_connect_to_fd(fds_[0]);
         ASSERT_NE(display_, nullptr);
         KeepFixedSizeToplevels();
-        surface_ = static_cast<wl_proxy*>(
-            wl_proxy_create(reinterpret_cast<wl_proxy*>(display_), &kSurface));
+        surface_ = Kept(static_cast<wl_proxy*>(
+            wl_proxy_create(reinterpret_cast<wl_proxy*>(display_), &kSurface)));
         ASSERT_NE(surface_, nullptr);
     }
     void TearDown() override {
-        if (display_ != nullptr) wl_display_disconnect(display_);  // destroys the proxies too
+        for (wl_proxy* proxy : made_) wl_proxy_destroy(proxy);
+        if (display_ != nullptr) wl_display_disconnect(display_);
         if (fds_[1] >= 0) close(fds_[1]);
     }
 
@@ -72,7 +74,12 @@ protected:
     wl_proxy* ToplevelOfVersion(std::uint32_t version) {
         wl_argument args[1] = {};
         args[0].n = 0;
-        return wl_proxy_marshal_array_flags(surface_, 1, &kToplevel, version, 0, args);
+        return Kept(wl_proxy_marshal_array_flags(surface_, 1, &kToplevel, version, 0, args));
+    }
+    // A proxy of the case's, destroyed with it.
+    wl_proxy* Kept(wl_proxy* proxy) {
+        if (proxy != nullptr) made_.push_back(proxy);
+        return proxy;
     }
     static const void* ListenerOf(wl_proxy* proxy) { return wl_proxy_get_listener(proxy); }
 
@@ -83,6 +90,7 @@ protected:
     int fds_[2] = {-1, -1};
     wl_display* display_ = nullptr;
     wl_proxy* surface_ = nullptr;
+    std::vector<wl_proxy*> made_;
 };
 
 // Without this, the cases below would prove nothing: the filter does take Qt's toplevel of a
@@ -116,7 +124,7 @@ TEST_F(FixedSizeFilter, LeavesAToplevelOfALaterVersionAlone) {
 // A libwayland linked with -Bsymbolic-functions makes its requests internally: a toplevel whose
 // get_toplevel the filter never saw. It says so once and then takes nothing more.
 TEST_F(FixedSizeFilter, GoesOffWhereItDoesNotSeeTheRequests) {
-    auto* unseen = static_cast<wl_proxy*>(wl_proxy_create(surface_, &kToplevel));
+    auto* unseen = Kept(static_cast<wl_proxy*>(wl_proxy_create(surface_, &kToplevel)));
     ASSERT_NE(unseen, nullptr);
     testing::internal::CaptureStderr();
     ASSERT_EQ(wl_proxy_add_listener(unseen, qt_handlers_, nullptr), 0);

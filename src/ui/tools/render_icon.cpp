@@ -4,7 +4,6 @@
 // it starts.
 // Usage: render_icon DRAWING.svg OUT.cpp SIDE...
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -17,9 +16,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: render_icon DRAWING.svg OUT.cpp SIDE...\n");
         return 2;
     }
-    // Drawing needs no display: the offscreen platform serves any build machine.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The drawing has no text, so it needs no fonts and no application object: nothing of a
+    // display or of a user's folders is touched at the build.
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     if (!renderer.isValid()) {
         std::fprintf(stderr, "render_icon: %s is not a drawing\n", argv[1]);
