@@ -110,10 +110,27 @@ make_work() {
 # Processes this run started, ended at exit; started PID records one.
 tabulo_pids=()
 started() { tabulo_pids+=("$1"); }
+# Whether a process has ended: gone, or a child that ended and waits to be reaped.
+ended() {  # PID
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }  # the state follows the command's name
+  [ "${stat:0:1}" = Z ]
+}
+# Ends processes: asked first (TERM), then, for those still there after SECONDS, killed; the
+# children among them are reaped. A program that hangs on its way out (Orca waiting on its
+# synthesizer) cannot hold a script up.
+end_within() {  # SECONDS PID...
+  local seconds=$1 p
+  shift
+  for p in "$@"; do kill -TERM "$p" 2>/dev/null || true; done
+  for p in "$@"; do
+    wait_until "$seconds" "process $p to end" ended "$p" 2>/dev/null || kill -KILL "$p" 2>/dev/null || true
+  done
+  for p in "$@"; do wait "$p" 2>/dev/null || true; done
+}
 end_started() {
-  local p
-  for p in "${tabulo_pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  for p in "${tabulo_pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  [ ${#tabulo_pids[@]} -eq 0 ] || end_within 10 "${tabulo_pids[@]}"
   tabulo_pids=()
 }
 at_exit end_started

@@ -204,9 +204,8 @@ patience=120 said "a burst of 300 keys" '(^| / )150( / |$)' burst
 # Orca ends now, in the midst of its key echo: a loaded machine's synthesizer would take minutes
 # for the rest of it, which nothing below waits for.
 
-# Orca's log is complete once Orca has ended.
-kill -TERM "$orca_pid" 2>/dev/null || true
-wait "$orca_pid" 2>/dev/null || true
+# Orca's log is complete once Orca has ended; one that does not end within 10 s is killed.
+end_within 10 "$orca_pid"
 # The display's text events keep the announcements' pace: the burst alone would send 150.
 told=$(grep -ac 'object:text-changed:insert for \[label | 表示\]' "$log" || true)
 echo "the display's text was told $told times"
