@@ -255,27 +255,21 @@ constexpr ControlRow kRows[] = {
 };
 // clang-format on
 
-// The window keeps the members of Number, Operator and the series in arrays sized by the counts
-// of controls.h; these are the table's, or the program does not build.
+// The members of Number and Operator are a row each, indexed from 0 on without a gap (their
+// counts are the rows'), and a series has one row; or the program does not build.
 constexpr std::size_t RowsOf(Control control, std::int16_t index) {
     std::size_t rows = 0;
     for (const ControlRow& row : kRows) rows += row.control == control && row.index == index;
     return rows;
 }
 constexpr bool OneRowForEachMember(Control control) {
-    if (IsSeries(control)) {
-        for (const ControlRow& row : kRows) {
-            if (row.control == control && row.numbers.size() != MemberCount(control)) return false;
-        }
-        return RowsOf(control, 0) == 1;
-    }
+    if (IsSeries(control)) return RowsOf(control, 0) == 1;
     std::size_t rows = 0;
     for (const ControlRow& row : kRows) rows += row.control == control;
-    if (rows != MemberCount(control)) return false;
-    for (std::int16_t i = FirstIndex(control); i <= LastIndex(control); ++i) {
-        if (RowsOf(control, i) != 1) return false;
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (RowsOf(control, static_cast<std::int16_t>(i)) != 1) return false;
     }
-    return true;
+    return rows > 0;
 }
 static_assert(OneRowForEachMember(Control::Number) && OneRowForEachMember(Control::Operator));
 static_assert(OneRowForEachMember(Control::M) && OneRowForEachMember(Control::Command3D) &&

@@ -98,6 +98,20 @@ std::vector<ControlId> AllControls() {
     return all;
 }
 
+std::int16_t LastIndex(Control control) {
+    std::int16_t last = 0;
+    for (const ControlRow& row : ControlRows()) {
+        if (row.control != control) continue;
+        last = IsSeries(control) ? static_cast<std::int16_t>(row.numbers.size())
+                                 : std::max(last, row.index);
+    }
+    return last;
+}
+
+std::size_t MemberCount(Control control) {
+    return static_cast<std::size_t>(LastIndex(control) - FirstIndex(control) + 1);
+}
+
 const ControlRow& RowOf(ControlId id) {
     const std::int16_t index = IsSeries(id.control) ? 0 : id.index;
     for (const ControlRow& row : ControlRows()) {

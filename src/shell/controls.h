@@ -76,17 +76,13 @@ constexpr bool IsSeries(Control control) {
            control == Control::Text;
 }
 
-// The first and the last index of a control: 0..15 for Number, 1..6 for a register, 0..0 alone.
+// The first and the last index of a control, as the table's rows give them: Number 0..15 and
+// Operator 0..4 (a row for each key), a series 1..6 (a register for each of its row's numbers),
+// 0..0 alone.
 constexpr std::int16_t FirstIndex(Control control) { return IsSeries(control) ? 1 : 0; }
-constexpr std::int16_t LastIndex(Control control) {
-    if (control == Control::Number) return 15;
-    if (control == Control::Operator) return 4;
-    return IsSeries(control) ? 6 : 0;
-}
+std::int16_t LastIndex(Control control);
 // How many members a control has.
-constexpr std::size_t MemberCount(Control control) {
-    return static_cast<std::size_t>(LastIndex(control) - FirstIndex(control) + 1);
-}
+std::size_t MemberCount(Control control);
 
 // Every control that has a handler, one by one, in the order of the Control enumeration.
 std::vector<ControlId> AllControls();

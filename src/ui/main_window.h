@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "shell/calculator.h"
 #include "shell/controls.h"
@@ -22,14 +23,21 @@ namespace tabulo::ui {
 
 class KeyPreview;
 
-// Every control of the window, by its name, as the window makes them from their table.
+// A slot for each member of an array or series of the table.
+template <class Widget>
+std::vector<Widget*> Members(Control control) {
+    return std::vector<Widget*>(MemberCount(control));
+}
+
+// Every control of the window, by its name, as the window makes them from their table; the
+// arrays and series have as many members as the table gives them.
 struct Controls {
     QWidget* canvas = nullptr;  // the client area as laid out; the window cuts it at its size
     NumberLabel* Readout = nullptr;
     IconLabel* Picture1 = nullptr;
     IconLabel* Image1 = nullptr;
-    std::array<QPushButton*, MemberCount(Control::Number)> Number{};
-    std::array<QPushButton*, MemberCount(Control::Operator)> Operator{};
+    std::vector<QPushButton*> Number = Members<QPushButton>(Control::Number);
+    std::vector<QPushButton*> Operator = Members<QPushButton>(Control::Operator);
     QPushButton* Decimal = nullptr;
     QPushButton* Percent = nullptr;
     QPushButton* Cancel = nullptr;
@@ -37,12 +45,12 @@ struct Controls {
     QRadioButton* Dec = nullptr;
     QRadioButton* Hexa = nullptr;
     QButtonGroup* options = nullptr;
-    std::array<QPushButton*, MemberCount(Control::M)> M{};  // M1..M6
+    std::vector<QPushButton*> M = Members<QPushButton>(Control::M);  // M1..M6
     // The recall keys, Command3D of the registers 1..6.
-    std::array<QPushButton*, MemberCount(Control::Command3D)> Recall{};
+    std::vector<QPushButton*> Recall = Members<QPushButton>(Control::Command3D);
     QFrame* Frame3D1 = nullptr;
-    std::array<NumberLabel*, MemberCount(Control::Memory)> Memory{};  // Memory1..Memory6
-    std::array<QLineEdit*, MemberCount(Control::Text)> Text{};        // Text1..Text6
+    std::vector<NumberLabel*> Memory = Members<NumberLabel>(Control::Memory);  // Memory1..Memory6
+    std::vector<QLineEdit*> Text = Members<QLineEdit>(Control::Text);          // Text1..Text6
     QPushButton* Value3D = nullptr;
     QPushButton* Comment3D = nullptr;
 
