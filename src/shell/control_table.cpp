@@ -208,24 +208,26 @@ constexpr ControlRow kRows[] = {
      .place = At(2640, 600, 495, 375), .points = 13.49, .bold = false,
      .accessible_name = "メモリ%nに記憶", .description = "表示の数をメモリ%nに記憶",
      .keys = {{{Ctrl('U')}}},
-     .click = {"M_Click", [](C& c, I n, Label) { L::memory(c).M_Click(n); }, false, TapeStep::Store}},
+     .click = {"M_Click", [](C& c, I n, Label) { L::memory(c).M_Click(n); }, false, TapeStep::Store},
+     .series = true},
     {.control = Control::Command3D, .index = 0, .name = "Command3D", .shape = Shape::Button,
      .caption = "RM", .place = At(3120, 600, 495, 375), .points = 13.49, .bold = false,
      .accessible_name = "メモリ%nを呼び出し", .description = "メモリ%nの数を表示へ呼び出す",
      .keys = {{{'u'}}},
      .click = {"Command3D_Click", [](C& c, I n, Label) { L::memory(c).Command3D_Click(n); },
                true, TapeStep::Recall},
-     .numbers = {1, 2, 3, 10, 11, 12}},
+     .numbers = {1, 2, 3, 10, 11, 12}, .series = true},
     // Within Frame3D1.
     {.control = Control::Memory, .index = 0, .name = "Memory", .shape = Shape::MemoryLabel,
      .caption = "0.", .place = At(120, 120, 1815, 375), .points = 13.5, .bold = true,
      .accessible_name = "メモリ%n", .description = "メモリ%nの数",
      .drop = {"Memory_DragDrop",
               [](C& c, I n, Label source) { L::memory(c).Memory_DragDrop(n, source); },
-              false, TapeStep::DropOnMemory}},
+              false, TapeStep::DropOnMemory},
+     .series = true},
     {.control = Control::Text, .index = 0, .name = "Text", .shape = Shape::CommentBox,
      .caption = "", .place = At(5640, 600, 1215, 405), .points = 13.5, .bold = true,
-     .accessible_name = "メモリ%nのコメント"},
+     .accessible_name = "メモリ%nのコメント", .series = true},
     // The menu bar, every caption as the system shows it.
     MenuPart(Control::TopMenuSize, "TopMenuSize", Shape::Menu, "ｻｲｽﾞ(&S&ｻ)"),
     // The sizes, in the order of SizeItem, with their outer widths in twips.
@@ -263,7 +265,9 @@ constexpr std::size_t RowsOf(Control control, std::int16_t index) {
     return rows;
 }
 constexpr bool OneRowForEachMember(Control control) {
-    if (IsSeries(control)) return RowsOf(control, 0) == 1;
+    for (const ControlRow& row : kRows) {
+        if (row.control == control && row.series) return RowsOf(control, 0) == 1;
+    }
     std::size_t rows = 0;
     for (const ControlRow& row : kRows) rows += row.control == control;
     for (std::size_t i = 0; i < rows; ++i) {
@@ -274,6 +278,17 @@ constexpr bool OneRowForEachMember(Control control) {
 static_assert(OneRowForEachMember(Control::Number) && OneRowForEachMember(Control::Operator));
 static_assert(OneRowForEachMember(Control::M) && OneRowForEachMember(Control::Command3D) &&
               OneRowForEachMember(Control::Memory) && OneRowForEachMember(Control::Text));
+// A series' rows follow one another: the window makes its members register by register.
+constexpr bool SeriesTogether() {
+    std::size_t runs = 0;
+    bool in_series = false;
+    for (const ControlRow& row : kRows) {
+        runs += row.series && !in_series;
+        in_series = row.series;
+    }
+    return runs == 1;
+}
+static_assert(SeriesTogether());
 
 // The focus goes back to "=" after most keys (EqualsKey finds it by its caption): exactly one
 // operator key shows it.

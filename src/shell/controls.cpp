@@ -98,6 +98,17 @@ std::vector<ControlId> AllControls() {
     return all;
 }
 
+bool IsSeries(Control control) {
+    static const std::vector<Control> series = [] {
+        std::vector<Control> found;
+        for (const ControlRow& row : ControlRows()) {
+            if (row.series) found.push_back(row.control);
+        }
+        return found;
+    }();
+    return std::find(series.begin(), series.end(), control) != series.end();
+}
+
 std::int16_t LastIndex(Control control) {
     std::int16_t last = 0;
     for (const ControlRow& row : ControlRows()) {

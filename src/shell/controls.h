@@ -70,16 +70,13 @@ struct ControlId {
     bool operator==(const ControlId&) const = default;
 };
 
-// The series of the memory column: a member for each register 1..6.
-constexpr bool IsSeries(Control control) {
-    return control == Control::M || control == Control::Command3D || control == Control::Memory ||
-           control == Control::Text;
-}
+// The series of the memory column, as their rows say: a member for each register 1..6.
+bool IsSeries(Control control);
 
 // The first and the last index of a control, as the table's rows give them: Number 0..15 and
 // Operator 0..4 (a row for each key), a series 1..6 (a register for each of its row's numbers),
 // 0..0 alone.
-constexpr std::int16_t FirstIndex(Control control) { return IsSeries(control) ? 1 : 0; }
+inline std::int16_t FirstIndex(Control control) { return IsSeries(control) ? 1 : 0; }
 std::int16_t LastIndex(Control control);
 // How many members a control has.
 std::size_t MemberCount(Control control);
@@ -244,6 +241,8 @@ struct ControlRow {
     Handler drop{};
     // A series: the numbers its members' names end in, register by register.
     std::array<std::int8_t, 6> numbers{1, 2, 3, 4, 5, 6};
+    // A series of the memory column: a member for each register 1..6.
+    bool series = false;
     // A size item: the outer width in twips of the size it chooses, and its outer height: the
     // super-mini height, else the full one (both measured at start-up).
     std::int16_t outer_width = 0;
