@@ -23,7 +23,12 @@ constexpr Probe kProbes[] = {
 std::string Show(BoxColour c) { return c == BoxColour::LightYellow ? "yellow" : "window"; }
 std::string Show(DragMode m) { return m == DragMode::Automatic ? "automatic" : "manual"; }
 std::string Show(RadixMode m) { return std::string(TagOf(m)); }
-std::string Show(CommentEditing c) { return "\"" + std::string(TagOf(c)) + "\""; }
+std::string Show(CommentEditing c) {
+    std::string shown = "\"";
+    shown += TagOf(c);
+    shown += '"';
+    return shown;
+}
 
 template <typename T>
 std::string Show(const T& value) {
