@@ -97,9 +97,15 @@ tabulo_run_exit_actions() {
   tabulo_exit_actions=()
 }
 trap tabulo_run_exit_actions EXIT
-trap 'exit 129' HUP
-trap 'exit 130' INT
-trap 'exit 143' TERM
+# One signal ends the script; a second one (timeout sends TERM to the script and then to its
+# whole process group) must not cut its exit actions short.
+tabulo_signalled() {  # STATUS
+  trap '' HUP INT TERM
+  exit "$1"
+}
+trap 'tabulo_signalled 129' HUP
+trap 'tabulo_signalled 130' INT
+trap 'tabulo_signalled 143' TERM
 
 # A temporary folder of the run's own, removed at exit; sets work.
 make_work() {
