@@ -98,25 +98,44 @@ std::vector<ControlId> AllControls() {
     return all;
 }
 
-bool IsSeries(Control control) {
-    static const std::vector<Control> series = [] {
-        std::vector<Control> found;
+namespace {
+
+// A control's members as its rows give them: a series has one for each of its row's numbers,
+// Number and Operator one for each row's index.
+struct Members {
+    Control control;
+    bool series = false;
+    std::int16_t last = 0;
+};
+
+// Worked out once from the table: the keyboard dispatch asks for them on every operator key.
+const Members* MembersOf(Control control) {
+    static const std::vector<Members> table = [] {
+        std::vector<Members> all;
         for (const ControlRow& row : ControlRows()) {
-            if (row.series) found.push_back(row.control);
+            auto it = std::find_if(all.begin(), all.end(),
+                                   [&row](const Members& m) { return m.control == row.control; });
+            if (it == all.end()) it = all.insert(all.end(), Members{row.control, row.series});
+            it->last = row.series ? static_cast<std::int16_t>(row.numbers.size())
+                                  : std::max(it->last, row.index);
         }
-        return found;
+        return all;
     }();
-    return std::find(series.begin(), series.end(), control) != series.end();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [control](const Members& m) { return m.control == control; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+}  // namespace
+
+bool IsSeries(Control control) {
+    const Members* members = MembersOf(control);
+    return members != nullptr && members->series;
 }
 
 std::int16_t LastIndex(Control control) {
-    std::int16_t last = 0;
-    for (const ControlRow& row : ControlRows()) {
-        if (row.control != control) continue;
-        last = IsSeries(control) ? static_cast<std::int16_t>(row.numbers.size())
-                                 : std::max(last, row.index);
-    }
-    return last;
+    const Members* members = MembersOf(control);
+    return members != nullptr ? members->last : 0;
 }
 
 std::size_t MemberCount(Control control) {
