@@ -26,7 +26,7 @@ orca_session "$0" "$@"
 start_orca || exit 1
 
 # One step: runs a command, waits up to 10 s (or $patience s) for Orca to say what matches
-# REGEX, and prints what it said from the command on.
+# REGEX (or for $heard FROM REGEX to hold), and prints what it said from the command on.
 step=0
 mark=1
 said() {  # NAME REGEX COMMAND...
@@ -36,7 +36,8 @@ said() {  # NAME REGEX COMMAND...
   mark=$(($(lines) + 1))
   "$@"
   if [ -n "$regex" ] &&
-    ! wait_until "${patience:-10}" "Orca to say /$regex/ at $name" said_matches "$mark" "$regex"; then
+    ! wait_until "${patience:-10}" "Orca to say /$regex/ at $name" "${heard:-said_matches}" \
+      "$mark" "$regex"; then
     fail "$name: Orca did not say /$regex/"
   fi
   echo "--- $step. $name"
@@ -199,13 +200,31 @@ burst() {
   xdotool type --delay 1 "${sum}1="
 }
 # On a loaded machine Orca answers the keys seconds behind, and its synthesizer speaks each of
-# their echoes before the result: the result is waited for as long as Orca takes.
-patience=120 said "a burst of 300 keys" '(^| / )150( / |$)' burst
+# their echoes before the result: the result is waited for as long as Orca takes. There the
+# window's announcement can also reach Orca before the last keys do (they come to it by another
+# way), and Orca's echo of those keys then stops the synthesizer before it has spoken the result:
+# Orca having spoken it, by its log, is then what holds.
+orca_spoke() {  # TEXT
+  grep -aqF "SPEECH OUTPUT: '$1 '" "$log" || grep -aqF "SPEECH OUTPUT: '$1'" "$log"
+}
+said_or_spoke_150() {  # FROM REGEX
+  said_matches "$1" "$2" || orca_spoke 150
+}
+burst_mark=$(($(lines) + 1))
+heard=said_or_spoke_150 patience=120 said "a burst of 300 keys" '(^| / )150( / |$)' burst
 # Orca ends now, in the midst of its key echo: a loaded machine's synthesizer would take minutes
 # for the rest of it, which nothing below waits for.
 
 # Orca's log is complete once Orca has ended; one that does not end within 10 s is killed.
 end_within 10 "$orca_pid"
+if ! said_matches "$burst_mark" '(^| / )150( / |$)'; then
+  if orca_spoke 150; then
+    echo "Orca spoke 150 after the burst (its log), and its echo of keys it had still queued" \
+      "stopped the synthesizer before it got there"
+  else
+    fail "a burst of 300 keys: Orca did not speak 150, by its log either"
+  fi
+fi
 # The display's text events keep the announcements' pace: the burst alone would send 150.
 told=$(grep -ac 'object:text-changed:insert for \[label | 表示\]' "$log" || true)
 echo "the display's text was told $told times"
