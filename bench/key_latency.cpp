@@ -480,7 +480,7 @@ int Run(int keys) {
     Settle();
     long raw_shown = 0;
     const long shown = ResidentKiB(&raw_shown);
-    QWidget* display = window.controls().Readout;
+    QWidget* display = window.controls().label(tabulo::Label::Readout);
     const std::vector<KeySpec> setup = {kAllClear, KeyFor('5'), KeyFor('+')};
 
     Prepare(&window, display, setup);
@@ -558,7 +558,7 @@ int Run(int keys) {
     for (char c : burst) PostKey(target, KeyFor(c));
     const auto posted = Clock::now();
     const QString want = QString::fromStdString(expected.readout());
-    auto* readout = window.controls().Readout;
+    auto* readout = window.controls().label(tabulo::Label::Readout);
     while (Ms(Clock::now() - burst_start) < 30'000 &&
            (readout->text() != want || Written(tape) - before < expected_lines)) {
         Settle();
@@ -634,7 +634,7 @@ int RunX11(int keys) {
     MainWindow window;
     if (!Shown(window, "tabulo")) return 1;
     take_focus(&window);
-    QWidget* display = window.controls().Readout;
+    QWidget* display = window.controls().label(tabulo::Label::Readout);
     KeyTimer timer;
     App()->watch.window = &window;
     App()->watch.display = display;
@@ -682,7 +682,8 @@ int RunX11(int keys) {
         "%-12s tape %zu lines, the same keys on a fake window %zu, the first %zu alike: %s\n", "",
         tape.size(), want.size(), same, ok ? "ok" : "MISMATCH (a key lost or reordered)");
     std::printf("%-12s display \"%s\", expected \"%s\"\n", "",
-                qPrintable(window.controls().Readout->text()), expected.readout().c_str());
+                qPrintable(window.controls().label(tabulo::Label::Readout)->text()),
+                expected.readout().c_str());
     return ok ? 0 : 1;
 }
 

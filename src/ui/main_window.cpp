@@ -65,7 +65,8 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
             calc_.Form_KeyPress(character);
         },
         [this](const TypedKey& key, QWidget* target) {
-            const bool in_box = std::find(c_.Text.begin(), c_.Text.end(), target) != c_.Text.end();
+            const std::vector<QLineEdit*> boxes = c_.boxes();
+            const bool in_box = std::find(boxes.begin(), boxes.end(), target) != boxes.end();
             return calc_.CommandKey(key.key_code, key.shift, in_box);
         });
     qApp->installEventFilter(key_preview_.get());
@@ -73,7 +74,7 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
     calc_.Form_Load();
     // The window opens with "=" as its focused key, where the handlers keep the focus, so its
     // focus mark shows from the start where Enter goes. No handler moves it before the first show.
-    static_cast<QWidget*>(c_.object(EqualsKey()))->setFocus(Qt::OtherFocusReason);
+    c_.button(EqualsKey())->setFocus(Qt::OtherFocusReason);
 
     // The window opens with its client area at 1170, 1755 twips from the screen's top left.
     const QPoint origin = screen()->geometry().topLeft() + QPoint(Px(1170), Px(1755));
@@ -147,7 +148,7 @@ void MainWindow::Connect() {
             calc_.Number_DragDrop(which, number.toStdString());
         });
     }
-    c_.Readout->setToolTip(QString::fromStdString(ReadoutHint()));
+    c_.label(Label::Readout)->setToolTip(QString::fromStdString(ReadoutHint()));
     // Selecting an option from the keyboard runs its click handler, as a click does.
     ops_.option_clicked = [this](OptionButton option) {
         RunEvent(calc_, {option == OptionButton::Dec ? Control::Dec : Control::Hexa}, Event::Click);

@@ -19,60 +19,50 @@
 #include "ui/qt_window_ops.h"
 #include "ui/widgets.h"
 
+class QAction;
+class QMenu;
+
 namespace tabulo::ui {
 
 class KeyPreview;
 
-// A slot for each member of an array or series of the table.
-template <class Widget>
-std::vector<Widget*> Members(Control control) {
-    return std::vector<Widget*>(MemberCount(control));
-}
+// The widgets and menu items the window makes from the table of its controls, kept by control
+// and member. Each is of the kind its row's shape makes: a push button for a key or a button, an
+// option button, a number label, an icon, a comment box, a frame, a menu or a menu item; the
+// accessor of another kind than the control's is a fault of the caller, and ends the program
+// with a message. A control's members go by their index: Number 0..15, Operator 0..4, a series
+// 1..6 (its register), 0 alone.
+class Controls {
+public:
+    // A slot for each member of each control of the table.
+    Controls();
 
-// Every control of the window, by its name, as the window makes them from their table; the
-// arrays and series have as many members as the table gives them.
-struct Controls {
-    QWidget* canvas = nullptr;  // the client area as laid out; the window cuts it at its size
-    NumberLabel* Readout = nullptr;
-    IconLabel* Picture1 = nullptr;
-    IconLabel* Image1 = nullptr;
-    std::vector<QPushButton*> Number = Members<QPushButton>(Control::Number);
-    std::vector<QPushButton*> Operator = Members<QPushButton>(Control::Operator);
-    QPushButton* Decimal = nullptr;
-    QPushButton* Percent = nullptr;
-    QPushButton* Cancel = nullptr;
-    QPushButton* CancelEntry = nullptr;
-    QRadioButton* Dec = nullptr;
-    QRadioButton* Hexa = nullptr;
-    QButtonGroup* options = nullptr;
-    std::vector<QPushButton*> M = Members<QPushButton>(Control::M);  // M1..M6
-    // The recall keys, Command3D of the registers 1..6.
-    std::vector<QPushButton*> Recall = Members<QPushButton>(Control::Command3D);
-    QFrame* Frame3D1 = nullptr;
-    std::vector<NumberLabel*> Memory = Members<NumberLabel>(Control::Memory);  // Memory1..Memory6
-    std::vector<QLineEdit*> Text = Members<QLineEdit>(Control::Text);          // Text1..Text6
-    QPushButton* Value3D = nullptr;
-    QPushButton* Comment3D = nullptr;
+    QWidget* canvas = nullptr;        // the client area as laid out; the window cuts it at its size
+    QButtonGroup* options = nullptr;  // Dec and Hexa
 
-    QMenu* TopMenuSize = nullptr;
-    QMenu* TopMenuHelp = nullptr;
-    QAction* SuperMenu = nullptr;
-    QAction* MiniSaizeMenu = nullptr;
-    QAction* HalfMenu = nullptr;
-    QAction* CommentMenu = nullptr;
-    QAction* GeneralSaizeMenu = nullptr;
-    QAction* MenuBar = nullptr;
-    QAction* EndMenu2 = nullptr;
-    QAction* HelpMenu = nullptr;
-    QAction* VerjonMenu = nullptr;
+    QPushButton* button(Control control, std::int16_t index = 0) const;
+    QPushButton* button(ControlId id) const { return button(id.control, id.index); }
+    QRadioButton* option(Control control) const;
+    NumberLabel* label(Label which) const;
+    IconLabel* icon(Control control) const;
+    QLineEdit* box(int n) const;  // the comment box of register n, 1..6
+    QFrame* frame(Control control) const;
+    QMenu* menu(Control control) const;
+    QAction* item(Control control) const;
+    // Every member of an array or a series, by its index.
+    std::vector<QPushButton*> buttons(Control control) const;
+    std::vector<QLineEdit*> boxes() const;
 
-    NumberLabel* label(Label which) const {
-        return which == Label::Readout ? Readout : Memory[static_cast<std::size_t>(which) - 1];
-    }
     // The widget or menu item of a control; none for a separator.
     QObject* object(ControlId id) const;
-    // Keeps the widget or menu item made for a control in its member.
+    // Keeps the widget or menu item made for a control.
     void keep(ControlId id, QObject* object);
+
+private:
+    template <class Kind>
+    Kind* As(ControlId id) const;
+    QObject*& Slot(ControlId id);
+    std::vector<std::vector<QObject*>> kept_;  // by control, then by member from its first index
 };
 
 class MainWindow : public QMainWindow {

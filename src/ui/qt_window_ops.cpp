@@ -59,6 +59,10 @@ QStringDecoder TextDecoder(const QString& format) {
     return QStringDecoder(QStringDecoder::Utf8);
 }
 
+QMenu* MenuOf(const Controls& c, TopMenu menu) {
+    return c.menu(menu == TopMenu::TopMenuSize ? Control::TopMenuSize : Control::TopMenuHelp);
+}
+
 }  // namespace
 
 QtWindowOps::QtWindowOps(MainWindow& window) : window_(window), composition_(&window) {}
@@ -80,14 +84,12 @@ void QtWindowOps::SetLabelText(Label label, std::string_view text) {
 }
 
 std::string QtWindowOps::KeyCaption(KeyArray keys, std::int16_t index) const {
-    const auto i = static_cast<std::size_t>(index);
-    return S(keys == KeyArray::Number ? controls().Number.at(i)->text()
-                                      : controls().Operator.at(i)->text());
+    return S(controls()
+                 .button(keys == KeyArray::Number ? Control::Number : Control::Operator, index)
+                 ->text());
 }
 
-void QtWindowOps::FocusEquals() {
-    static_cast<QWidget*>(controls().object(EqualsKey()))->setFocus(Qt::OtherFocusReason);
-}
+void QtWindowOps::FocusEquals() { controls().button(EqualsKey())->setFocus(Qt::OtherFocusReason); }
 
 namespace {
 
@@ -140,23 +142,21 @@ void QtWindowOps::ApplySize() {
 }
 
 bool QtWindowOps::MenuVisible(TopMenu menu) const {
-    const QMenu* m = menu == TopMenu::TopMenuSize ? controls().TopMenuSize : controls().TopMenuHelp;
-    return m->menuAction()->isVisible();
+    return MenuOf(controls(), menu)->menuAction()->isVisible();
 }
 
 void QtWindowOps::SetMenuVisible(TopMenu menu, bool visible) {
-    QMenu* m = menu == TopMenu::TopMenuSize ? controls().TopMenuSize : controls().TopMenuHelp;
-    m->menuAction()->setVisible(visible);
+    MenuOf(controls(), menu)->menuAction()->setVisible(visible);
     const bool any = MenuVisible(TopMenu::TopMenuSize) || MenuVisible(TopMenu::TopMenuHelp);
     window_.menuBar()->setVisible(any);
 }
 
 void QtWindowOps::SetChecked(SizeItem item, bool checked) {
-    static_cast<QAction*>(controls().object(SizeItemControl(item)))->setChecked(checked);
+    controls().item(SizeItemControl(item).control)->setChecked(checked);
 }
 
 void QtWindowOps::SetKeyPreview(bool on) {
-    const auto& boxes = controls().Text;
+    const std::vector<QLineEdit*> boxes = controls().boxes();
     if (on && !key_preview_) {
         composition_.EndEditing(boxes);
     } else if (!on) {
@@ -174,11 +174,11 @@ void QtWindowOps::SetKeyPreview(bool on) {
 }
 
 void QtWindowOps::SetCommentText(int box, std::string_view text) {
-    controls().Text.at(static_cast<std::size_t>(box - 1))->setText(QtText(text));
+    controls().box(box)->setText(QtText(text));
 }
 
 void QtWindowOps::SetCommentColour(int box, BoxColour colour) {
-    QLineEdit* edit = controls().Text.at(static_cast<std::size_t>(box - 1));
+    QLineEdit* edit = controls().box(box);
     QPalette palette = edit->palette();
     palette.setColor(QPalette::Base, colour == BoxColour::LightYellow
                                          ? kLightYellow
@@ -186,10 +186,12 @@ void QtWindowOps::SetCommentColour(int box, BoxColour colour) {
     edit->setPalette(palette);
 }
 
-void QtWindowOps::SetReadoutDragMode(DragMode mode) { controls().Readout->setDragMode(mode); }
+void QtWindowOps::SetReadoutDragMode(DragMode mode) {
+    controls().label(Label::Readout)->setDragMode(mode);
+}
 
 void QtWindowOps::SelectOption(OptionButton option) {
-    (option == OptionButton::Dec ? controls().Dec : controls().Hexa)->setChecked(true);
+    controls().option(option == OptionButton::Dec ? Control::Dec : Control::Hexa)->setChecked(true);
     if (option_clicked) option_clicked(option);
 }
 

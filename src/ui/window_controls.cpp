@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls, made from their table (shell/controls.h): each control's widget by its
-// shape, at its place, in its font, with its caption; and where Controls keeps each of them.
+// shape, at its place, in its font, with its caption; and Controls, which keeps each of them by
+// its control and member and hands it out as the kind its shape made.
 #include <QAction>
 #include <QMenu>
 #include <QPalette>
-#include <cassert>
-#include <type_traits>
+#include <QtGlobal>
+#include <vector>
 
 #include "ui/layout.h"
 #include "ui/main_window.h"
@@ -14,53 +15,12 @@
 namespace tabulo::ui {
 namespace {
 
-// Calls f with the member of Controls that holds the control's widget or menu item; false for a
-// control that Controls does not keep (a separator).
-template <class Cs, class F>
-bool WithSlot(Cs& c, ControlId id, F&& f) {
-    const auto i = static_cast<std::size_t>(id.index);
-    switch (id.control) {
-        case Control::Readout: f(c.Readout); return true;
-        case Control::Picture1: f(c.Picture1); return true;
-        case Control::Image1: f(c.Image1); return true;
-        case Control::Number: f(c.Number.at(i)); return true;
-        case Control::Operator: f(c.Operator.at(i)); return true;
-        case Control::Decimal: f(c.Decimal); return true;
-        case Control::Percent: f(c.Percent); return true;
-        case Control::Cancel: f(c.Cancel); return true;
-        case Control::CancelEntry: f(c.CancelEntry); return true;
-        case Control::Dec: f(c.Dec); return true;
-        case Control::Hexa: f(c.Hexa); return true;
-        case Control::M: f(c.M.at(i - 1)); return true;
-        case Control::Command3D: f(c.Recall.at(i - 1)); return true;
-        case Control::Memory: f(c.Memory.at(i - 1)); return true;
-        case Control::Value3D: f(c.Value3D); return true;
-        case Control::Comment3D: f(c.Comment3D); return true;
-        case Control::SuperMenu: f(c.SuperMenu); return true;
-        case Control::MiniSaizeMenu: f(c.MiniSaizeMenu); return true;
-        case Control::HalfMenu: f(c.HalfMenu); return true;
-        case Control::CommentMenu: f(c.CommentMenu); return true;
-        case Control::GeneralSaizeMenu: f(c.GeneralSaizeMenu); return true;
-        case Control::MenuBar: f(c.MenuBar); return true;
-        case Control::EndMenu2: f(c.EndMenu2); return true;
-        case Control::HelpMenu: f(c.HelpMenu); return true;
-        case Control::VerjonMenu: f(c.VerjonMenu); return true;
-        case Control::Text: f(c.Text.at(i - 1)); return true;
-        case Control::Frame3D1: f(c.Frame3D1); return true;
-        case Control::TopMenuSize: f(c.TopMenuSize); return true;
-        case Control::TopMenuHelp: f(c.TopMenuHelp); return true;
-        case Control::SEPA:
-        case Control::Sertision2:
-        case Control::SEPA2: return false;
-    }
-    return false;
-}
-
 // A widget of the canvas, as its shape makes it; menu parts are the menu builder's.
 QWidget* Make(const Controls& c, ControlId id, Shape shape, const QString& caption) {
     switch (shape) {
         case Shape::Display: return new NumberLabel(Label::Readout, c.canvas);
-        case Shape::MemoryLabel: return new NumberLabel(MemoryLabel(id.index), c.Frame3D1);
+        case Shape::MemoryLabel:
+            return new NumberLabel(MemoryLabel(id.index), c.frame(Control::Frame3D1));
         case Shape::Icon: return new IconLabel(caption, c.canvas);
         case Shape::Key:
         case Shape::ClearKey:
@@ -90,17 +50,67 @@ void ShowAsLabel(NumberLabel* label, const QColor& back, const QColor& text,
 
 }  // namespace
 
+Controls::Controls() {
+    for (const ControlRow& row : ControlRows()) {
+        const auto at = static_cast<std::size_t>(row.control);
+        if (kept_.size() <= at) kept_.resize(at + 1);
+        kept_[at].resize(MemberCount(row.control));
+    }
+}
+
 QObject* Controls::object(ControlId id) const {
-    QObject* object = nullptr;
-    WithSlot(*this, id, [&object](QObject* kept) { object = kept; });
-    return object;
+    const auto at = static_cast<std::size_t>(id.control);
+    const auto member = static_cast<std::size_t>(id.index - FirstIndex(id.control));
+    if (at >= kept_.size() || member >= kept_[at].size()) return nullptr;
+    return kept_[at][member];
 }
 
 void Controls::keep(ControlId id, QObject* object) {
-    WithSlot(*this, id, [object](auto& slot) {
-        slot = qobject_cast<std::remove_reference_t<decltype(slot)>>(object);
-        assert(slot != nullptr && "the shape of a control makes the widget Controls keeps");
-    });
+    kept_.at(static_cast<std::size_t>(id.control))
+        .at(static_cast<std::size_t>(id.index - FirstIndex(id.control))) = object;
+}
+
+template <class Kind>
+Kind* Controls::As(ControlId id) const {
+    auto* kind = qobject_cast<Kind*>(object(id));
+    if (kind == nullptr) {
+        qFatal("Controls: %s is no %s", ControlName(id).c_str(),
+               Kind::staticMetaObject.className());
+    }
+    return kind;
+}
+
+QPushButton* Controls::button(Control control, std::int16_t index) const {
+    return As<QPushButton>({control, index});
+}
+QRadioButton* Controls::option(Control control) const { return As<QRadioButton>({control}); }
+NumberLabel* Controls::label(Label which) const {
+    return which == Label::Readout
+               ? As<NumberLabel>({Control::Readout})
+               : As<NumberLabel>({Control::Memory, static_cast<std::int16_t>(which)});
+}
+IconLabel* Controls::icon(Control control) const { return As<IconLabel>({control}); }
+QLineEdit* Controls::box(int n) const {
+    return As<QLineEdit>({Control::Text, static_cast<std::int16_t>(n)});
+}
+QFrame* Controls::frame(Control control) const { return As<QFrame>({control}); }
+QMenu* Controls::menu(Control control) const { return As<QMenu>({control}); }
+QAction* Controls::item(Control control) const { return As<QAction>({control}); }
+
+std::vector<QPushButton*> Controls::buttons(Control control) const {
+    std::vector<QPushButton*> all;
+    for (std::int16_t i = FirstIndex(control); i <= LastIndex(control); ++i) {
+        all.push_back(button(control, i));
+    }
+    return all;
+}
+
+std::vector<QLineEdit*> Controls::boxes() const {
+    std::vector<QLineEdit*> all;
+    for (std::int16_t n = FirstIndex(Control::Text); n <= LastIndex(Control::Text); ++n) {
+        all.push_back(box(n));
+    }
+    return all;
 }
 
 void MainWindow::BuildControls() {
@@ -115,7 +125,9 @@ void MainWindow::BuildControls() {
         c_.keep(id, widget);
 
         switch (row.shape) {
-            case Shape::Display: ShowAsLabel(c_.Readout, kLightYellow, Qt::black, caption); break;
+            case Shape::Display:
+                ShowAsLabel(c_.label(Label::Readout), kLightYellow, Qt::black, caption);
+                break;
             case Shape::MemoryLabel: {
                 const QPalette palette = widget->palette();
                 ShowAsLabel(static_cast<NumberLabel*>(widget), palette.color(QPalette::Base),
@@ -147,9 +159,9 @@ void MainWindow::BuildControls() {
                 static_cast<QLineEdit*>(widget)->setAcceptDrops(false);
                 break;
             case Shape::Frame:
-                c_.Frame3D1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-                c_.Frame3D1->setLineWidth(2);
-                c_.Frame3D1->lower();
+                static_cast<QFrame*>(widget)->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                static_cast<QFrame*>(widget)->setLineWidth(2);
+                widget->lower();
                 break;
             case Shape::Menu:
             case Shape::Item:
@@ -157,11 +169,12 @@ void MainWindow::BuildControls() {
             case Shape::Separator: break;
         }
     }
-    c_.Dec->setChecked(true);
+    c_.option(Control::Dec)->setChecked(true);
     // The comment boxes lie over the frame's right part.
-    for (QLineEdit* comment : c_.Text) comment->raise();
+    const std::vector<QLineEdit*> boxes = c_.boxes();
+    for (QLineEdit* comment : boxes) comment->raise();
     // While comments are edited, Tab goes from one comment box to the next.
-    for (std::size_t i = 0; i + 1 < c_.Text.size(); ++i) setTabOrder(c_.Text[i], c_.Text[i + 1]);
+    for (std::size_t i = 0; i + 1 < boxes.size(); ++i) setTabOrder(boxes[i], boxes[i + 1]);
 }
 
 }  // namespace tabulo::ui

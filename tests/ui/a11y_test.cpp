@@ -65,7 +65,7 @@ private:
     };
     // Waits out the pause after which the next announcement is shown at once.
     static void Pause() { QTest::qWait(Presenter::kQuietMs + 50); }
-    QString equalsSays() { return of(c().Operator[4])->text(QAccessible::Description); }
+    QString equalsSays() { return of(equals())->text(QAccessible::Description); }
 
 private slots:
     void init() {
@@ -106,11 +106,11 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, said);
         const qsizetype last = keys.size() > 1 && keys[keys.size() - 2] == u'^' ? 2 : 1;
-        Type(c().Operator[4], keys.chopped(last));
+        Type(equals(), keys.chopped(last));
         Pause();
-        Type(c().Operator[4], keys.right(last));
+        Type(equals(), keys.right(last));
         QTRY_COMPARE(noticeSays(), said);
-        QCOMPARE(QApplication::focusWidget(), c().Operator[4]);
+        QCOMPARE(QApplication::focusWidget(), equals());
         // The "=" key keeps its own description; announcements do not live in it.
         QCOMPARE(equalsSays(), QString("イコール"));
     }
@@ -125,15 +125,15 @@ private slots:
             QCOMPARE(n->focusPolicy(), Qt::NoFocus);
             QVERIFY(n->size().isEmpty());
         }
-        Type(c().Operator[4], "2=");
+        Type(equals(), "2=");
         QTRY_COMPARE(noticeSays(), QString("2"));
         Pause();
         ShowCount count(notices());
-        Type(c().Operator[4], "=");
+        Type(equals(), "=");
         QTRY_COMPARE(count.shown, 1);
         QCOMPARE(noticeSays(), QString("2"));
         Pause();
-        Type(c().Operator[4], "=");
+        Type(equals(), "=");
         QTRY_COMPARE(count.shown, 2);
         int visible = 0;
         for (QWidget* n : notices()) visible += n->isVisible() ? 1 : 0;
@@ -157,7 +157,7 @@ private slots:
         QFETCH(int, shown);
         QFETCH(QString, said);
         ShowCount count(notices());
-        Type(c().Operator[4], keys);
+        Type(equals(), keys);
         QCOMPARE(count.shown, 1);  // the first key's
         QTest::qWait(Presenter::kQuietMs / 2);
         QCOMPARE(count.shown, 1);  // the quiet is counted from the last key
@@ -172,21 +172,21 @@ private slots:
     // A click into a comment box says which it is and what it holds, and that it is read-only
     // while the calculator has the keys: a screen reader says little of a focus a click moves.
     void aClickIntoACommentBoxSaysWhichAndWhat() {
-        QTest::mouseClick(c().Text[2], Qt::LeftButton);
+        QTest::mouseClick(c().box(3), Qt::LeftButton);
         QTRY_COMPARE(noticeSays(), QString("メモリ3のコメント 空 読み取り専用"));
-        QTest::keyClick(c().Operator[4], Qt::Key_F2);  // comments are edited
+        QTest::keyClick(equals(), Qt::Key_F2);  // comments are edited
         QTRY_COMPARE(noticeSays(), QString("コメント編集オン"));
-        c().Text[3]->setText("税込");
-        QTest::mouseClick(c().Text[3], Qt::LeftButton);
+        c().box(4)->setText("税込");
+        QTest::mouseClick(c().box(4), Qt::LeftButton);
         QTRY_COMPARE(noticeSays(), QString("メモリ4のコメント 税込"));
     }
 
     // A menu says its name as it opens, at once, before a screen reader names its first item.
     void aMenuSaysItsNameAsItOpens() {
-        c().TopMenuSize->popup(w->mapToGlobal(QPoint(0, 0)));
+        c().menu(Control::TopMenuSize)->popup(w->mapToGlobal(QPoint(0, 0)));
         QCOMPARE(noticeSays(), QString("サイズ メニュー"));
-        c().TopMenuSize->close();
-        QTest::keyClick(c().Operator[4], Qt::Key_Menu);
+        c().menu(Control::TopMenuSize)->close();
+        QTest::keyClick(equals(), Qt::Key_Menu);
         QTRY_COMPARE(noticeSays(), QString("表示 メニュー"));
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     }
@@ -194,11 +194,11 @@ private slots:
     void theStatusBarReadsAsTheDisplaysNumber() {
         QAccessibleInterface* status = of(notices()[0]->parentWidget());
         QCOMPARE(status->text(QAccessible::Name), QString("0"));
-        Type(c().Operator[4], "1.5");
+        Type(equals(), "1.5");
         QCOMPARE(status->text(QAccessible::Name), QString("1.5"));
-        Type(c().Operator[4], "+2=");
+        Type(equals(), "+2=");
         QCOMPARE(status->text(QAccessible::Name), QString("3.5"));
-        Type(c().Operator[4], "h");
+        Type(equals(), "h");
         QCOMPARE(status->text(QAccessible::Name), QString("3"));
     }
 
@@ -211,8 +211,8 @@ private slots:
     }
 
     void numberLabelsOfferTheirTextOnly() {
-        Type(c().Operator[4], "hFF^u");
-        for (NumberLabel* label : {c().Readout, c().Memory[0]}) {
+        Type(equals(), "hFF^u");
+        for (NumberLabel* label : {c().label(Label::Readout), c().label(MemoryLabel(1))}) {
             QAccessibleInterface* a = of(label);
             QVERIFY(a->valueInterface() == nullptr);
             QVERIFY(a->textInterface() != nullptr);
@@ -228,7 +228,7 @@ private slots:
             QVERIFY(a->rect().contains(last));
             QVERIFY(first.left() < last.left());
         }
-        QCOMPARE(of(c().Memory[1])->textInterface()->text(0, 2), QString("0."));
+        QCOMPARE(of(c().label(MemoryLabel(2)))->textInterface()->text(0, 2), QString("0."));
     }
 
     // A fitted text's characters lie where the smaller size draws them, and the left part that a
@@ -242,12 +242,12 @@ private slots:
     void characterPlacesFollowWhatIsDrawn() {
         QFETCH(QString, text);
         QFETCH(bool, marked);
-        c().Memory[0]->setNumber(text);
-        const QString shown = c().Memory[0]->shownText();
+        c().label(MemoryLabel(1))->setNumber(text);
+        const QString shown = c().label(MemoryLabel(1))->shownText();
         QCOMPARE(shown.startsWith(QString::fromUtf8("…")), marked);
         const int hidden = marked ? int(text.size() - shown.size() + 1) : 0;
-        QAccessibleTextInterface* t = of(c().Memory[0])->textInterface();
-        const QRect label = of(c().Memory[0])->rect();
+        QAccessibleTextInterface* t = of(c().label(MemoryLabel(1)))->textInterface();
+        const QRect label = of(c().label(MemoryLabel(1)))->rect();
         const int n = t->characterCount();
         QCOMPARE(n, int(text.size()));
         for (int i = 0; i < hidden; ++i)
@@ -262,27 +262,28 @@ private slots:
 
     void commentBoxesAreReadOnlyWhileEditingIsOff() {
         for (bool editing : {false, true, false}) {
-            for (QLineEdit* box : c().Text) {
+            for (QLineEdit* box : c().boxes()) {
                 QAccessibleInterface* a = of(box);
                 QCOMPARE(a->state().readOnly, !editing);
                 QCOMPARE(a->state().editable, editing);
                 QCOMPARE(a->editableTextInterface() != nullptr, editing);
             }
-            QTest::mouseClick(c().Comment3D, Qt::LeftButton);
+            QTest::mouseClick(c().button(Control::Comment3D), Qt::LeftButton);
             QCoreApplication::processEvents();
         }
         QTRY_COMPARE(noticeSays(), QString("コメント編集オン"));  // the last click: on again
-        c().Text[0]->setText("税込");
-        QCOMPARE(of(c().Text[0])->textInterface()->text(0, 2), QString("税込"));
-        QTest::mouseClick(c().Value3D, Qt::LeftButton);  // clear-all ends editing too
-        QVERIFY(of(c().Text[0])->state().readOnly);
+        c().box(1)->setText("税込");
+        QCOMPARE(of(c().box(1))->textInterface()->text(0, 2), QString("税込"));
+        QTest::mouseClick(c().button(Control::Value3D),
+                          Qt::LeftButton);  // clear-all ends editing too
+        QVERIFY(of(c().box(1))->state().readOnly);
     }
 
     // A comment longer than its box is scrolled inside the box's frame: its characters are
     // reported where the box draws them, the last one at the right end of the box, and with the
     // caret back at the start the first one at its left end.
     void aLongCommentsCharactersLieWhereTheBoxDrawsThem() {
-        QLineEdit* box = c().Text[0];
+        QLineEdit* box = c().box(1);
         const QString text = QString::fromUtf8("税込価格の合計から送料と手数料を引いた残りの金額");
         box->setText(text);
         QVERIFY(box->fontMetrics().horizontalAdvance(text) > 2 * box->width());
@@ -327,18 +328,18 @@ private slots:
 
     // Tab into a box selects nothing, so assistive technology hears of the focus first.
     void tabIntoACommentBoxSelectsNothing() {
-        QTest::mouseClick(c().Comment3D, Qt::LeftButton);
-        c().Text[0]->setText("税込");
-        c().Text[1]->setText("送料");
-        c().Text[0]->setFocus(Qt::TabFocusReason);
-        QVERIFY(c().Text[0]->hasFocus());
-        QVERIFY(!c().Text[0]->hasSelectedText());
-        QTest::keyClick(c().Text[0], Qt::Key_Tab);
-        QVERIFY(c().Text[1]->hasFocus());
-        QVERIFY(!c().Text[1]->hasSelectedText());
-        QTest::keyClick(c().Text[1], Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY(c().Text[0]->hasFocus());
-        QVERIFY(!c().Text[0]->hasSelectedText());
+        QTest::mouseClick(c().button(Control::Comment3D), Qt::LeftButton);
+        c().box(1)->setText("税込");
+        c().box(2)->setText("送料");
+        c().box(1)->setFocus(Qt::TabFocusReason);
+        QVERIFY(c().box(1)->hasFocus());
+        QVERIFY(!c().box(1)->hasSelectedText());
+        QTest::keyClick(c().box(1), Qt::Key_Tab);
+        QVERIFY(c().box(2)->hasFocus());
+        QVERIFY(!c().box(2)->hasSelectedText());
+        QTest::keyClick(c().box(2), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(c().box(1)->hasFocus());
+        QVERIFY(!c().box(1)->hasSelectedText());
     }
 
     void whatASizeCutsOffIsNotShowing_data() {
@@ -358,7 +359,7 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QStringList, shown);
         QFETCH(QStringList, cut);
-        Type(c().Operator[4], size);
+        Type(equals(), size);
         for (const QString& name : shown) {
             auto* widget = c().canvas->findChild<QWidget*>(name);
             QVERIFY2(widget != nullptr, qPrintable(name));
@@ -374,18 +375,19 @@ private slots:
     }
 
     void namesAndRolesThatMustDiffer() {
-        QCOMPARE(of(c().Number[12])->text(QAccessible::Name), QString("C"));
-        QCOMPARE(of(c().CancelEntry)->text(QAccessible::Name), QString("入力クリア"));
-        QCOMPARE(of(c().Frame3D1)->role(), QAccessible::Grouping);
-        QCOMPARE(of(c().Frame3D1)->text(QAccessible::Name), QString("メモリ"));
+        QCOMPARE(of(c().button(Control::Number, 12))->text(QAccessible::Name), QString("C"));
+        QCOMPARE(of(c().button(Control::CancelEntry))->text(QAccessible::Name),
+                 QString("入力クリア"));
+        QCOMPARE(of(c().frame(Control::Frame3D1))->role(), QAccessible::Grouping);
+        QCOMPARE(of(c().frame(Control::Frame3D1))->text(QAccessible::Name), QString("メモリ"));
         // A key's name is its own, given once: a caption changed afterwards does not change it.
         const struct {
             QAbstractButton* key;
             const char* name;
-        } keys[] = {{c().Cancel, "AC"},
-                    {c().Decimal, "."},
-                    {c().Operator[4], "="},
-                    {c().CancelEntry, "入力クリア"}};
+        } keys[] = {{c().button(Control::Cancel), "AC"},
+                    {c().button(Control::Decimal), "."},
+                    {equals(), "="},
+                    {c().button(Control::CancelEntry), "入力クリア"}};
         for (const auto& [key, name] : keys) {
             const QString caption = key->text();
             key->setText("CA");
@@ -399,7 +401,7 @@ private slots:
     // The program's own menu items are named without their access-key parenthesis; a menu of
     // Qt's own or of another library in the process keeps Qt's interface for its items.
     void onlyTheProgramsMenuItemsGetItsInterface() {
-        QAction* own = c().TopMenuSize->menuAction();
+        QAction* own = c().menu(Control::TopMenuSize)->menuAction();
         QMenu other;
         other.addAction(own->text());
         QCOMPARE(of(own)->text(QAccessible::Name), QString("サイズ"));
@@ -411,10 +413,10 @@ private slots:
     }
 
     void pressingAKeyThroughItsActionClicksIt() {
-        QAccessibleActionInterface* seven = of(c().Number[7])->actionInterface();
+        QAccessibleActionInterface* seven = of(c().button(Control::Number, 7))->actionInterface();
         QVERIFY(seven->actionNames().contains(QAccessibleActionInterface::pressAction()));
         seven->doAction(QAccessibleActionInterface::pressAction());
-        QTRY_COMPARE(c().Readout->text(), QString("7."));
+        QTRY_COMPARE(c().label(Label::Readout)->text(), QString("7."));
         QTRY_COMPARE(noticeSays(), QString("7"));
     }
 };

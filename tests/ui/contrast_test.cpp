@@ -217,7 +217,7 @@ private slots:
         faults_.clear();
         read_ = 0;
         QVERIFY(openWindow());
-        c().Text[0]->setText("税込");
+        c().box(1)->setText("税込");
         CheckChildren(w.get(), "main window");
         // The copy and paste pictures' black captions, in the lower third of the picture: the
         // ground they lie on (a thin light outline alone does not make them read).
@@ -258,7 +258,7 @@ private slots:
             CheckChildren(box, "message box");
             box->accept();
         });
-        for (char key : std::string("5/0=")) QTest::keyClicks(c().Operator[4], QString(key));
+        for (char key : std::string("5/0=")) QTest::keyClicks(equals(), QString(key));
         QCoreApplication::processEvents();
 
         w->ops().ShowTape(false);

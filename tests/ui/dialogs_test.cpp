@@ -95,8 +95,8 @@ private:
         o.engine = w->calculator().state();
         o.comment_state = w->calculator().memoryBank().CommentState();
         for (std::size_t i = 0; i < 6; ++i) {
-            o.comment_texts[i] = c().Text[i]->text().toStdString();
-            o.comment_colours[i] = c().Text[i]->palette().color(QPalette::Base) == kLightYellow
+            o.comment_texts[i] = c().box(i + 1)->text().toStdString();
+            o.comment_colours[i] = c().box(i + 1)->palette().color(QPalette::Base) == kLightYellow
                                        ? BoxColour::LightYellow
                                        : BoxColour::Window;
         }
@@ -105,10 +105,11 @@ private:
         o.outer_height = w->ops().OuterHeight();
         o.menu_visible = {w->ops().MenuVisible(TopMenu::TopMenuSize),
                           w->ops().MenuVisible(TopMenu::TopMenuHelp)};
-        const QAction* sizes[] = {c().SuperMenu, c().MiniSaizeMenu, c().HalfMenu, c().CommentMenu,
-                                  c().GeneralSaizeMenu};
+        const QAction* sizes[] = {c().item(Control::SuperMenu), c().item(Control::MiniSaizeMenu),
+                                  c().item(Control::HalfMenu), c().item(Control::CommentMenu),
+                                  c().item(Control::GeneralSaizeMenu)};
         for (std::size_t i = 0; i < 5; ++i) o.checked[i] = sizes[i]->isChecked();
-        o.readout_drag = c().Readout->dragMode();
+        o.readout_drag = c().label(Label::Readout)->dragMode();
         o.clipboard = QGuiApplication::clipboard()->text().toStdString();
         o.messages = closer.messages();
         o.about_shown = w->ops().aboutWindow() && w->ops().aboutWindow()->isVisible();
@@ -196,7 +197,7 @@ private slots:
     void aboutWindowTakesTheKeyboard() {
         QFETCH(int, key);
         Type(w->calculator(), "12");
-        c().VerjonMenu->trigger();
+        c().item(Control::VerjonMenu)->trigger();
         QPointer<AboutWindow> about = w->ops().aboutWindow();
         QVERIFY(about);
         QTRY_VERIFY(about->isActiveWindow());
@@ -214,12 +215,13 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY2(about, "hidden, not discarded");
         QCOMPARE(w->ops().aboutWindow(), about.data());
-        QCOMPARE(c().Readout->text(), QString("12."));  // the key never reached the calculator
+        QCOMPARE(c().label(Label::Readout)->text(),
+                 QString("12."));  // the key never reached the calculator
 
         // Shown again where it was, it takes the keyboard again.
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
-        c().VerjonMenu->trigger();
+        c().item(Control::VerjonMenu)->trigger();
         QTRY_VERIFY(about->isActiveWindow());
         QCOMPARE(about->pos(), where);
         QCOMPARE(QApplication::focusWidget(), about->okButton());

@@ -182,17 +182,17 @@ private slots:
         auto click = [](QPushButton* b) { b->click(); };
         Engine& engine = TestSetup::EngineOf(w->calculator());
         MemoryBank& memory = TestSetup::MemoryOf(w->calculator());
-        for (int i = 0; i < 10; ++i) click(c().Number[9]);
-        click(c().Operator[2]);
-        for (int i = 0; i < 3; ++i) click(c().Number[9]);
-        click(c().Operator[4]);
-        QCOMPARE(c().Readout->text(), QString("9989999999001."));
+        for (int i = 0; i < 10; ++i) click(c().button(Control::Number, 9));
+        click(c().button(Control::Operator, 2));
+        for (int i = 0; i < 3; ++i) click(c().button(Control::Number, 9));
+        click(equals());
+        QCOMPARE(c().label(Label::Readout)->text(), QString("9989999999001."));
         memory.M_Click(1);
         // The longest paste, as stored in a memory.
         TestSetup::ShowInLabel(w->calculator(), Label::Memory2, "-1234567890123456.");
         memory.Command3D_Click(2);
-        for (int i = 0; i < 10; ++i) click(c().Number[(i % 9) + 1]);
-        QCOMPARE(c().Readout->text().size(), 28);
+        for (int i = 0; i < 10; ++i) click(c().button(Control::Number, (i % 9) + 1));
+        QCOMPARE(c().label(Label::Readout)->text().size(), 28);
         memory.M_Click(3);
         memory.Memory_DragDrop(4, Label::Memory3);
         for (int n = 1; n <= 6; ++n) {
@@ -205,13 +205,13 @@ private slots:
         // Hexadecimal: the memories cleared first, so the switch converts nothing out of range.
         memory.Value3D_Click();
         engine.Cancel_Click();
-        c().Hexa->click();
+        c().option(Control::Hexa)->click();
         QVERIFY(engine.IsHex());
-        for (int i = 0; i < 8; ++i) click(c().Number[15]);
-        QCOMPARE(c().Readout->text(), QString("FFFFFFFF."));
+        for (int i = 0; i < 8; ++i) click(c().button(Control::Number, 15));
+        QCOMPARE(c().label(Label::Readout)->text(), QString("FFFFFFFF."));
         memory.M_Click(5);
         QCOMPARE(closer.summaries(), QStringList());
-        for (NumberLabel* l : {c().Readout, c().Memory[4]}) {
+        for (NumberLabel* l : {c().label(Label::Readout), c().label(MemoryLabel(5))}) {
             const Ink ink = Drawn(l);
             QCOMPARE(l->shownFont().pointSizeF(), 13.5);
             QVERIFY2(ink.first - ink.border_left > 1 && ink.border_right - ink.last > 1,
@@ -349,9 +349,9 @@ private slots:
     // A kana is answered as its caption's Latin letter, which chooses the item only while no
     // other caption of the same menu has that letter; no two have the same kana either.
     void accessKeysDifferWithinEachMenu() {
-        for (QWidget* owner :
-             {static_cast<QWidget*>(w->menuBar()), static_cast<QWidget*>(c().TopMenuSize),
-              static_cast<QWidget*>(c().TopMenuHelp)}) {
+        for (QWidget* owner : {static_cast<QWidget*>(w->menuBar()),
+                               static_cast<QWidget*>(c().menu(Control::TopMenuSize)),
+                               static_cast<QWidget*>(c().menu(Control::TopMenuHelp))}) {
             QStringList latin, kana;
             for (QAction* action : owner->actions()) {
                 if (action->isSeparator()) continue;
@@ -472,7 +472,8 @@ private slots:
     // the access-key parenthesis gone and the kana full-width ("サイズ"), as items of their menu,
     // with the calculator's key as their shortcut, and pressed as the menu would.
     void menusNamedWithoutMarkers() {
-        QAccessibleInterface* size = QAccessible::queryAccessibleInterface(c().TopMenuSize);
+        QAccessibleInterface* size =
+            QAccessible::queryAccessibleInterface(c().menu(Control::TopMenuSize));
         QVERIFY(size);
         QCOMPARE(size->text(QAccessible::Name), QString::fromUtf8("サイズ"));
         QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->menuBar());
@@ -482,7 +483,7 @@ private slots:
         QCOMPARE(bar->child(1)->text(QAccessible::Name), QString::fromUtf8("ヘルプ"));
         QCOMPARE(bar->child(0)->role(), QAccessible::MenuItem);
         QCOMPARE(bar->child(0)->parent()->object(), static_cast<QObject*>(w->menuBar()));
-        for (QMenu* m : {c().TopMenuSize, c().TopMenuHelp}) {
+        for (QMenu* m : {c().menu(Control::TopMenuSize), c().menu(Control::TopMenuHelp)}) {
             QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(m);
             QCOMPARE(menu->childCount(), int(m->actions().size()));
             for (int i = 0; i < menu->childCount(); ++i) {
@@ -495,24 +496,26 @@ private slots:
                 QCOMPARE(item->parent()->object(), static_cast<QObject*>(m));
             }
         }
-        QAccessibleInterface* comment = QAccessible::queryAccessibleInterface(c().CommentMenu);
+        QAccessibleInterface* comment =
+            QAccessible::queryAccessibleInterface(c().item(Control::CommentMenu));
         QCOMPARE(comment->text(QAccessible::Name), QString::fromUtf8("コメント削除サイズ"));
         QCOMPARE(comment->text(QAccessible::Accelerator), QString("Ctrl+K"));
         QCOMPARE(comment->actionInterface()->keyBindingsForAction(
                      QAccessibleActionInterface::pressAction()),
                  (QStringList{QString(), QString(), "Ctrl+K"}));
-        QAccessibleInterface* contents = QAccessible::queryAccessibleInterface(c().HelpMenu);
+        QAccessibleInterface* contents =
+            QAccessible::queryAccessibleInterface(c().item(Control::HelpMenu));
         QCOMPARE(contents->text(QAccessible::Name), QString::fromUtf8("目次"));
         QCOMPARE(contents->text(QAccessible::Accelerator), QString("F1"));
-        QCOMPARE(
-            QAccessible::queryAccessibleInterface(c().EndMenu2)->text(QAccessible::Accelerator),
-            QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(c().item(Control::EndMenu2))
+                     ->text(QAccessible::Accelerator),
+                 QString());
         // What the screen shows stays as it is.
-        QCOMPARE(c().CommentMenu->text(), QString::fromUtf8("ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)"));
+        QCOMPARE(c().item(Control::CommentMenu)->text(), QString::fromUtf8("ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)"));
         QVERIFY(comment->state().checkable);
         QVERIFY(!comment->state().checked);
         comment->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(c().CommentMenu->isChecked());
+        QVERIFY(c().item(Control::CommentMenu)->isChecked());
         QVERIFY(comment->state().checked);
     }
 
@@ -555,17 +558,17 @@ private slots:
         w->findChild<QAction*>(size)->trigger();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QPushButton* equals = c().Operator[4];
-        const QRect at(equals->mapTo(w.get(), QPoint(0, 0)), equals->size());
+        QPushButton* key = equals();
+        const QRect at(key->mapTo(w.get(), QPoint(0, 0)), key->size());
         QVERIFY(w->rect().contains(at));
-        equals->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(equals->hasFocus());
+        key->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(key->hasFocus());
         QVERIFY(!w->testAttribute(Qt::WA_KeyboardFocusChange));
         const QImage focused = w->grab(at).toImage();
-        c().Number[1]->setFocus(Qt::OtherFocusReason);
-        QTRY_VERIFY(!equals->hasFocus());
+        c().button(Control::Number, 1)->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(!key->hasFocus());
         const QImage plain = w->grab(at).toImage();
-        const QColor mark = equals->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor mark = key->palette().color(QPalette::Active, QPalette::Highlight);
         int marked = 0, marked_plain = 0;
         for (int x = 0; x < focused.width(); ++x) {
             for (int y = 0; y < focused.height(); ++y) {
@@ -608,15 +611,16 @@ private slots:
 
     void frameLiesBehindWhatItOverlaps() {
         const QList<QObject*> order = c().canvas->children();
-        const qsizetype frame = order.indexOf(c().Frame3D1);
+        const qsizetype frame = order.indexOf(c().frame(Control::Frame3D1));
         for (QWidget* other : c().canvas->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other == c().Frame3D1 || !other->geometry().intersects(c().Frame3D1->geometry()))
+            if (other == c().frame(Control::Frame3D1) ||
+                !other->geometry().intersects(c().frame(Control::Frame3D1)->geometry()))
                 continue;
             QVERIFY2(order.indexOf(other) > frame, qPrintable(other->objectName()));
         }
         // The bottom edge of Value(AC) shows over the frame's top edge: the canvas shows there
         // what the button draws.
-        for (QPushButton* button : {c().Value3D, c().Comment3D}) {
+        for (QPushButton* button : {c().button(Control::Value3D), c().button(Control::Comment3D)}) {
             const QImage seen = c().canvas->grab(button->geometry()).toImage();
             const QImage own = button->grab().toImage();
             const int bottom = own.height() - 1;

@@ -88,7 +88,7 @@ class ImeTest : public QObject, public WindowFixture {
     Q_OBJECT
 
 private:
-    void switchEditing() { QTest::mouseClick(c().Comment3D, Qt::LeftButton); }
+    void switchEditing() { QTest::mouseClick(c().button(Control::Comment3D), Qt::LeftButton); }
 
 private slots:
     void init() { QVERIFY(openWindow()); }
@@ -104,7 +104,8 @@ private slots:
     void keyPathNeverReentersItself() {
         QFETCH(int, start);
         QFETCH(bool, asCommit);
-        QWidget* focus = start == 0 ? static_cast<QWidget*>(c().Text[0]) : c().CancelEntry;
+        QWidget* focus =
+            start == 0 ? static_cast<QWidget*>(c().box(1)) : c().button(Control::CancelEntry);
         focus->setFocus();
         QVERIFY(focus->hasFocus());
         CommitOnFocusMove input_method("1");
@@ -118,9 +119,9 @@ private slots:
         QCOMPARE(input_method.commits, 1);
         QCOMPARE(input_method.deepest, 1);
         QCOMPARE(readout(), QString("5."));
-        QVERIFY(c().Operator[4]->hasFocus());
-        QCOMPARE(c().Text[0]->text(), QString());
-        QTest::keyClicks(c().Operator[4], "+3=");
+        QVERIFY(equals()->hasFocus());
+        QCOMPARE(c().box(1)->text(), QString());
+        QTest::keyClicks(equals(), "+3=");
         QCOMPARE(readout(), QString("8."));
     }
 
@@ -131,16 +132,16 @@ private slots:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             QKeyEvent seven(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
-            QCoreApplication::sendEvent(c().Operator[4], &seven);
-            Commit(c().Operator[4], "9");
+            QCoreApplication::sendEvent(equals(), &seven);
+            Commit(equals(), "9");
             QTest::keyClick(box, Qt::Key_Return);
             box_took_enter = !box->isVisible();
             if (!box_took_enter) box->reject();
         });
-        QTest::keyClicks(c().Operator[4], "5/0=");
+        QTest::keyClicks(equals(), "5/0=");
         QVERIFY(box_took_enter);
         QCOMPARE(readout(), QString("0."));  // the division's AC ran; neither 7 nor 9 did
-        QTest::keyClicks(c().Operator[4], "4");
+        QTest::keyClicks(equals(), "4");
         QCOMPARE(readout(), QString("4."));
     }
 
@@ -155,7 +156,7 @@ private slots:
     void compositionLeftOpenGoesOnceIntoItsBox() {
         QFETCH(bool, focusMoves);
         QFETCH(bool, commitsAgainLate);
-        QLineEdit* box = c().Text[0];
+        QLineEdit* box = c().box(1);
         switchEditing();
         box->setFocus();
         Arrivals arrivals(box);
@@ -168,7 +169,7 @@ private slots:
             QCOMPARE(input_method.commits, 1);
             QCOMPARE(box->text(), QString("12+3="));
         } else {
-            c().Comment3D->click();  // as assistive technology presses it
+            c().button(Control::Comment3D)->click();  // as assistive technology presses it
             QVERIFY(box->hasFocus());
             // The offscreen platform has no input method to commit: the composition is dropped.
             QCOMPARE(box->text(), QString());
@@ -183,8 +184,8 @@ private slots:
         QCOMPARE(box->inputMethodQuery(Qt::ImSurroundingText).toString(), in_box);
 
         // The calculator has the keys, and later commits are typed again.
-        QTest::keyClicks(c().Operator[4], "7+");
-        Commit(c().Operator[4], "8=");
+        QTest::keyClicks(equals(), "7+");
+        Commit(equals(), "8=");
         QCOMPARE(readout(), QString("15."));
         QCOMPARE(box->text(), in_box);
     }
@@ -192,7 +193,7 @@ private slots:
     void compositionOpenWhenAKeySwitchesEditingOffEndsInItsBox() {
         // F2 switches editing off from the keyboard, the focus staying in the box: the box itself
         // sees its composition end, and what the input method sends of it later is dropped.
-        QLineEdit* box = c().Text[0];
+        QLineEdit* box = c().box(1);
         switchEditing();
         box->setFocus();
         Arrivals arrivals(box);
@@ -225,7 +226,7 @@ private slots:
         QFETCH(bool, focusMoves);
         QFETCH(QString, composed);
         QFETCH(QString, committed);
-        QLineEdit* box = c().Text[0];
+        QLineEdit* box = c().box(1);
         switchEditing();
         box->setFocus();
         Preedit(box, composed);
@@ -237,12 +238,12 @@ private slots:
             CommitOnFocusMove input_method("");  // it has nothing open to commit
             switchEditing();
         } else {
-            c().Comment3D->click();
+            c().button(Control::Comment3D)->click();
         }
         QVERIFY(w->ops().keyPreview());
-        Commit(c().Operator[4], "7");
+        Commit(equals(), "7");
         QCOMPARE(readout(), QString("7."));
-        Commit(c().Operator[4], "8");
+        Commit(equals(), "8");
         QCOMPARE(readout(), QString("78."));
         QCOMPARE(box->text(), committed);
     }
@@ -266,20 +267,21 @@ private slots:
         QFETCH(int, target);
         QFETCH(QString, commit);
         QFETCH(QString, shown);
-        QWidget* to = target == 0 ? static_cast<QWidget*>(c().Operator[4]) : c().Text[0];
+        QWidget* to = target == 0 ? static_cast<QWidget*>(equals()) : c().box(1);
         to->setFocus();
         Arrivals arrivals(to);
         Preedit(to, commit);
         Commit(to, commit);
         QCOMPARE(arrivals.count, 0);  // nothing is drawn as a composition
         QCOMPARE(readout(), shown);
-        QCOMPARE(c().Text[0]->text(), QString());
-        QCOMPARE(c().Memory[0]->text(), QString("0."));  // "u" after the kanji recalled 0
+        QCOMPARE(c().box(1)->text(), QString());
+        QCOMPARE(c().label(MemoryLabel(1))->text(),
+                 QString("0."));  // "u" after the kanji recalled 0
         QCOMPARE(w->windowTitle(), QString("Tabulo[D]"));
     }
 
     void commitWhileEditingIsOnLandsInTheBox() {
-        QLineEdit* box = c().Text[2];
+        QLineEdit* box = c().box(3);
         switchEditing();
         box->setFocus();
         Arrivals arrivals(box);
@@ -293,26 +295,26 @@ private slots:
     }
 
     void boxesSayWhetherTheyTakeAnInputMethod() {
-        for (QLineEdit* box : c().Text) {
+        for (QLineEdit* box : c().boxes()) {
             QVERIFY2(!TakesInputMethod(box), qPrintable(box->objectName()));
             QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled));
         }
-        c().Text[1]->setFocus();
-        QCOMPARE(QGuiApplication::focusObject(), c().Text[1]);
+        c().box(2)->setFocus();
+        QCOMPARE(QGuiApplication::focusObject(), c().box(2));
         QVERIFY(!TakesInputMethod(QGuiApplication::focusObject()));
         // Other questions are still answered: where the candidate window would go.
-        QVERIFY(Ask(c().Text[1], Qt::ImCursorRectangle).toRect().isValid());
+        QVERIFY(Ask(c().box(2), Qt::ImCursorRectangle).toRect().isValid());
 
-        c().Comment3D->click();
+        c().button(Control::Comment3D)->click();
         QVERIFY(TakesInputMethod(QGuiApplication::focusObject()));
-        QVERIFY(Ask(c().Text[1], Qt::ImCursorRectangle).toRect().isValid());
-        for (QLineEdit* box : c().Text) {
+        QVERIFY(Ask(c().box(2), Qt::ImCursorRectangle).toRect().isValid());
+        for (QLineEdit* box : c().boxes()) {
             QVERIFY2(TakesInputMethod(box), qPrintable(box->objectName()));
             QVERIFY(box->testAttribute(Qt::WA_InputMethodEnabled));
         }
-        QVERIFY(!TakesInputMethod(c().Operator[4]));
+        QVERIFY(!TakesInputMethod(equals()));
 
-        c().Comment3D->click();
+        c().button(Control::Comment3D)->click();
         QVERIFY(!TakesInputMethod(QGuiApplication::focusObject()));
     }
 };

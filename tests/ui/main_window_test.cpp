@@ -135,10 +135,10 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Tabulo[D]"));
         QCOMPARE(w->objectName(), QString("Calculator"));
         QCOMPARE(readout(), QString("0."));
-        for (auto* m : c().Memory) QCOMPARE(m->text(), QString("0."));
-        for (auto* t : c().Text) QCOMPARE(t->text(), QString());
-        QVERIFY(c().Dec->isChecked());
-        QVERIFY(!c().Hexa->isChecked());
+        for (int n = 1; n <= 6; ++n) QCOMPARE(c().label(MemoryLabel(n))->text(), QString("0."));
+        for (auto* t : c().boxes()) QCOMPARE(t->text(), QString());
+        QVERIFY(c().option(Control::Dec)->isChecked());
+        QVERIFY(!c().option(Control::Hexa)->isChecked());
         QCOMPARE(w->ops().outerWidth(), std::int16_t(6970));
         QCOMPARE(w->ops().OuterHeight(), std::int16_t(4070));
         QCOMPARE(w->width(), 459);
@@ -146,22 +146,24 @@ private slots:
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(w->minimumSize(), w->maximumSize());
-        QCOMPARE(c().Readout->dragMode(), DragMode::Automatic);
+        QCOMPARE(c().label(Label::Readout)->dragMode(), DragMode::Automatic);
         QVERIFY(!w->windowIcon().isNull());
         QCOMPARE(w->geometry().topLeft(), QPoint(78, 117));  // the client area at 1170, 1755
-        for (QLineEdit* box : c().Text) QVERIFY(!box->acceptDrops());
-        QCOMPARE(w->focusWidget(), c().Operator[4]);  // its focus mark shows where Enter goes
+        for (QLineEdit* box : c().boxes()) QVERIFY(!box->acceptDrops());
+        QCOMPARE(w->focusWidget(), equals());  // its focus mark shows where Enter goes
 
         for (int n = 1; n <= 6; ++n) {
-            QCOMPARE(c().Memory[std::size_t(n - 1)]->parentWidget(), c().Frame3D1);
+            QCOMPARE(c().label(MemoryLabel(n))->parentWidget(), c().frame(Control::Frame3D1));
         }
-        QCOMPARE(w->findChild<QWidget*>("Command3D10"), c().Recall[3]);
-        QCOMPARE(c().Readout->palette().color(QPalette::Window), QColor(255, 255, 128));
-        QCOMPARE(c().Cancel->palette().color(QPalette::Button), QColor(128, 0, 0));
-        QCOMPARE(c().CancelEntry->palette().color(QPalette::Button), QColor(128, 0, 0));
-        QCOMPARE(c().Number[5]->palette().color(QPalette::Button),
+        QCOMPARE(w->findChild<QWidget*>("Command3D10"), c().button(Control::Command3D, 4));
+        QCOMPARE(c().label(Label::Readout)->palette().color(QPalette::Window),
+                 QColor(255, 255, 128));
+        QCOMPARE(c().button(Control::Cancel)->palette().color(QPalette::Button), QColor(128, 0, 0));
+        QCOMPARE(c().button(Control::CancelEntry)->palette().color(QPalette::Button),
+                 QColor(128, 0, 0));
+        QCOMPARE(c().button(Control::Number, 5)->palette().color(QPalette::Button),
                  QApplication::palette().color(QPalette::Base));
-        QCOMPARE(c().Text[0]->palette().color(QPalette::Base),
+        QCOMPARE(c().box(1)->palette().color(QPalette::Base),
                  QApplication::palette().color(QPalette::Base));
         QCOMPARE(c().canvas->palette().color(QPalette::Window),
                  QApplication::palette().color(QPalette::Button));
@@ -219,46 +221,72 @@ private slots:
         }
     }
 
+    // Each member of each control is kept where its id finds it: a widget under its own name, a
+    // menu or item of the menu bar, nothing for a separator.
+    void everyControlIsKeptUnderItsId() {
+        for (const ControlId& id : WindowControls()) {
+            const QByteArray name = QByteArray::fromStdString(ControlName(id));
+            QObject* kept = c().object(id);
+            switch (RowOf(id).shape) {
+                case Shape::Separator: QVERIFY2(kept == nullptr, name); break;
+                case Shape::Menu: QVERIFY2(qobject_cast<QMenu*>(kept) != nullptr, name); break;
+                case Shape::Item:
+                case Shape::CheckItem:
+                    QVERIFY2(qobject_cast<QAction*>(kept) != nullptr, name);
+                    QCOMPARE(static_cast<QAction*>(kept)->text().toStdString(), CaptionOf(id));
+                    break;
+                default:
+                    QVERIFY2(kept != nullptr, name);
+                    QCOMPARE(kept, w->findChild<QWidget*>(name));
+            }
+        }
+        const std::vector<QPushButton*> stores = c().buttons(Control::M);
+        QCOMPARE(stores.size(), std::size_t(6));
+        QCOMPARE(stores.front(), w->findChild<QPushButton*>("M1"));
+        QCOMPARE(stores.back(), w->findChild<QPushButton*>("M6"));
+    }
+
     void menusAsListed() {
         const QList<QAction*> top = w->menuBar()->actions();
         QCOMPARE(top.size(), 2);
         QCOMPARE(top[0]->text(), QString("ｻｲｽﾞ(&S&ｻ)"));
         QCOMPARE(top[1]->text(), QString("ﾍﾙﾌﾟ(&H&ﾍ)"));
         QStringList size_items;
-        for (QAction* a : c().TopMenuSize->actions()) {
+        for (QAction* a : c().menu(Control::TopMenuSize)->actions()) {
             size_items << (a->isSeparator() ? "-" : a->text());
         }
         QCOMPARE(size_items, (QStringList{"ｽｰﾊﾟｰﾐﾆｻｲｽﾞ(&S&ｽ)", "ﾐﾆｻｲｽﾞ(&L&ﾐ)", "標準ｻｲｽﾞ(&G&ﾋ)",
                                           "ｺﾒﾝﾄ削除ｻｲｽﾞ(&K&ｺ)", "最大ｻｲｽﾞ(&F&ｻ)", "-",
                                           "ﾒﾆｭｰﾊﾞｰ非表示(&B&ﾒ)", "-", "終了(&E&ｼ)"}));
         QStringList help_items;
-        for (QAction* a : c().TopMenuHelp->actions()) {
+        for (QAction* a : c().menu(Control::TopMenuHelp)->actions()) {
             help_items << (a->isSeparator() ? "-" : a->text());
         }
         QCOMPARE(help_items, (QStringList{"目次(&C&ｺ)...", "-", "Tabuloについて(&A&ｱ)..."}));
-        for (QAction* a : {c().SuperMenu, c().MiniSaizeMenu, c().HalfMenu, c().CommentMenu}) {
+        for (QAction* a : {c().item(Control::SuperMenu), c().item(Control::MiniSaizeMenu),
+                           c().item(Control::HalfMenu), c().item(Control::CommentMenu)}) {
             QVERIFY(!a->isChecked());
         }
-        QVERIFY(c().GeneralSaizeMenu->isChecked());
-        QVERIFY(!c().MenuBar->isCheckable());
+        QVERIFY(c().item(Control::GeneralSaizeMenu)->isChecked());
+        QVERIFY(!c().item(Control::MenuBar)->isCheckable());
     }
 
     void keysDriveTheCalculatorUntilCommentsAreEdited() {
-        QLineEdit* box = c().Text[0];
+        QLineEdit* box = c().box(1);
         box->setFocus();
         QTest::keyClicks(box, "12+3=");
         QCOMPARE(readout(), QString("15."));
         QCOMPARE(box->text(), QString());
-        QVERIFY(c().Operator[4]->hasFocus());
+        QVERIFY(equals()->hasFocus());
 
-        QTest::mouseClick(c().Comment3D, Qt::LeftButton);
-        QCOMPARE(c().Text[2]->palette().color(QPalette::Base), QColor(255, 255, 128));
+        QTest::mouseClick(c().button(Control::Comment3D), Qt::LeftButton);
+        QCOMPARE(c().box(3)->palette().color(QPalette::Base), QColor(255, 255, 128));
         box->setFocus();
         QTest::keyClicks(box, "7+");
         QCOMPARE(box->text(), QString("7+"));
         QCOMPARE(readout(), QString("15."));
 
-        QTest::mouseClick(c().Comment3D, Qt::LeftButton);
+        QTest::mouseClick(c().button(Control::Comment3D), Qt::LeftButton);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, "9");
@@ -270,12 +298,12 @@ private slots:
     // focused comment box keeps its clipboard keys while it is edited, and Tab goes on to the
     // next box.
     void keysWithoutACharacterInBothEditingStates() {
-        QTest::keyClicks(c().Operator[4], "12");
-        QTest::keyClick(c().Operator[4], Qt::Key_Insert, Qt::ControlModifier);
+        QTest::keyClicks(equals(), "12");
+        QTest::keyClick(equals(), Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("12"));
-        QTest::keyClick(c().Operator[4], Qt::Key_F2);
+        QTest::keyClick(equals(), Qt::Key_F2);
         QVERIFY(!w->ops().keyPreview());
-        QLineEdit* box = c().Text[0];
+        QLineEdit* box = c().box(1);
         box->setFocus();
         QTest::keyClicks(box, "note");
         box->selectAll();
@@ -287,42 +315,42 @@ private slots:
         QCOMPARE(box->text(), QString("note34"));
         QCOMPARE(readout(), QString("12."));
         QTest::keyClick(box, Qt::Key_Tab);
-        QVERIFY(c().Text[1]->hasFocus());
-        QTest::keyClick(c().Text[1], Qt::Key_F2);
+        QVERIFY(c().box(2)->hasFocus());
+        QTest::keyClick(c().box(2), Qt::Key_F2);
         QVERIFY(w->ops().keyPreview());
-        QTest::keyClick(c().Operator[4], Qt::Key_Insert, Qt::ShiftModifier);
+        QTest::keyClick(equals(), Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(readout(), QString("34."));
-        QTest::keyClick(c().Operator[4], Qt::Key_F2);
-        c().Text[2]->setFocus();
-        QTest::keyClick(c().Text[2], Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(equals(), Qt::Key_F2);
+        c().box(3)->setFocus();
+        QTest::keyClick(c().box(3), Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(box->text(), QString());
         QVERIFY(w->ops().keyPreview());
-        QTest::keyClick(c().Operator[4], Qt::Key_F1);
+        QTest::keyClick(equals(), Qt::Key_F1);
         QVERIFY(w->ops().helpViewer() != nullptr);
         QTRY_VERIFY(w->ops().helpViewer()->isVisible());
         w->ops().helpViewer()->close();
     }
 
     void altKeysDoNothingButOpenMenus() {
-        QTest::keyClicks(c().Operator[4], "12+3");
-        QTest::keyClick(c().Operator[4], Qt::Key_Space, Qt::AltModifier);
+        QTest::keyClicks(equals(), "12+3");
+        QTest::keyClick(equals(), Qt::Key_Space, Qt::AltModifier);
         QCOMPARE(readout(), QString("3."));  // the focused "=" was not pressed
-        c().Text[0]->setFocus();
-        QTest::keyClick(c().Text[0], Qt::Key_X, Qt::AltModifier);
-        QCOMPARE(c().Text[0]->text(), QString());
+        c().box(1)->setFocus();
+        QTest::keyClick(c().box(1), Qt::Key_X, Qt::AltModifier);
+        QCOMPARE(c().box(1)->text(), QString());
         QCOMPARE(readout(), QString("3."));
     }
 
     void focusedButtonIsNeverPressedByAKey() {
-        c().Cancel->setFocus();
-        QTest::keyClicks(c().Cancel, "5");
-        QTest::keyClick(c().Operator[4], Qt::Key_Space);
-        QTest::keyClick(c().Operator[4], Qt::Key_Return);
+        c().button(Control::Cancel)->setFocus();
+        QTest::keyClicks(c().button(Control::Cancel), "5");
+        QTest::keyClick(equals(), Qt::Key_Space);
+        QTest::keyClick(equals(), Qt::Key_Return);
         QCOMPARE(readout(), QString("5."));  // space does nothing; Enter is the = key
-        QTest::keyClick(c().Operator[4], Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(equals(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(readout(), QString("5."));  // Ctrl+C clears only an entry being typed
-        QTest::keyClicks(c().Operator[4], "7");
-        QTest::keyClick(c().Operator[4], Qt::Key_Escape);
+        QTest::keyClicks(equals(), "7");
+        QTest::keyClick(equals(), Qt::Key_Escape);
         QCOMPARE(readout(), QString("0."));
     }
 
@@ -411,33 +439,35 @@ private slots:
     }
 
     void menuBarComesBackWithItsKeyAndSizesMarkTheirItem() {
-        for (QAction* a : {c().MenuBar, c().CommentMenu, c().GeneralSaizeMenu}) a->trigger();
+        for (QAction* a : {c().item(Control::MenuBar), c().item(Control::CommentMenu),
+                           c().item(Control::GeneralSaizeMenu)})
+            a->trigger();
         QVERIFY(!w->menuBar()->isVisible());
-        QVERIFY(c().GeneralSaizeMenu->isChecked());
-        QVERIFY(!c().CommentMenu->isChecked());
+        QVERIFY(c().item(Control::GeneralSaizeMenu)->isChecked());
+        QVERIFY(!c().item(Control::CommentMenu)->isChecked());
 
-        QTest::keyClick(c().Operator[4], Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(equals(), Qt::Key_B, Qt::ControlModifier);
         QVERIFY(w->menuBar()->isVisible());
         QCOMPARE(int(w->ops().OuterHeight()), 4070);
-        QTest::keyClick(c().Operator[4], Qt::Key_G, Qt::ControlModifier);
-        QCOMPARE(c().Readout->dragMode(), DragMode::Manual);
-        QVERIFY(c().HalfMenu->isChecked());
+        QTest::keyClick(equals(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(c().label(Label::Readout)->dragMode(), DragMode::Manual);
+        QVERIFY(c().item(Control::HalfMenu)->isChecked());
     }
 
     // Another program's drop changes nothing, whatever it offers: a drop between labels is known
     // by its source, which Qt names only for a drag of this process (the real drags of the
     // display tests take that path), and a drag of a label carries nothing else to forge.
     void dropsFromOtherProgramsChangeNothing() {
-        QTest::keyClicks(c().Operator[4], "42");
-        QTest::keyClick(c().Operator[4], Qt::Key_U, Qt::ControlModifier);  // memory 1 holds 42
-        for (NumberLabel* target : {c().Readout, c().Memory[2]}) {
+        QTest::keyClicks(equals(), "42");
+        QTest::keyClick(equals(), Qt::Key_U, Qt::ControlModifier);  // memory 1 holds 42
+        for (NumberLabel* target : {c().label(Label::Readout), c().label(MemoryLabel(3))}) {
             DropOnto(target, "text/plain", "99");
             // The type and data a label's drag once carried, as another program could read them.
             DropOnto(target, "application/x-tabulo-number-label", "1f2e3d4c5b6a:1");
             DropOnto(target, "text/uri-list", "file:///etc/passwd\r\n");
         }
         QCOMPARE(readout(), QString("42."));
-        QCOMPARE(c().Memory[2]->text(), QString("0."));
+        QCOMPARE(c().label(MemoryLabel(3))->text(), QString("0."));
     }
 
     // A drag from another program is refused as soon as it enters, so the pointer shows that it
@@ -456,7 +486,7 @@ private slots:
         QFETCH(QByteArray, data);
         QMimeData mime;
         mime.setData(format, data);
-        for (NumberLabel* target : {c().Readout, c().Memory[2]}) {
+        for (NumberLabel* target : {c().label(Label::Readout), c().label(MemoryLabel(3))}) {
             QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton,
                                   Qt::NoModifier);
             enter.accept();
@@ -489,11 +519,11 @@ private slots:
         QFETCH(int, label);
         QFETCH(QString, shown);
         QFETCH(QByteArray, text);
-        QTest::keyClicks(c().Operator[4], keys);
+        QTest::keyClicks(equals(), keys);
         if (label > 0) {
             // Stored with its key, and the display cleared, so the text can only be the memory's.
-            QTest::keyClick(c().Operator[4], Qt::Key(Qt::Key_U + label - 1), Qt::ControlModifier);
-            QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(equals(), Qt::Key(Qt::Key_U + label - 1), Qt::ControlModifier);
+            QTest::keyClick(equals(), Qt::Key_A, Qt::ControlModifier);
             QCOMPARE(readout(), QString("0."));
         }
         NumberLabel* source = c().label(static_cast<Label>(label));
@@ -511,11 +541,11 @@ private slots:
         QCOMPARE(offer.hot_spot, QPoint(16, 16));
 
         // The copy icon copies the same text for the same number on the display.
-        if (label > 0) QTest::keyClick(c().Operator[4], char('u' + label - 1));  // recall
-        QTest::mouseClick(c().Picture1, Qt::LeftButton, {}, QPoint(10, 10));
+        if (label > 0) QTest::keyClick(equals(), char('u' + label - 1));  // recall
+        QTest::mouseClick(c().icon(Control::Picture1), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), text);
         // The drag, dropped nowhere, changed no number.
-        if (label > 0) QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
+        if (label > 0) QTest::keyClick(equals(), Qt::Key_A, Qt::ControlModifier);
         for (int i = 0; i <= 6; ++i) {
             QCOMPARE(c().label(static_cast<Label>(i))->text(), numbers[i]);
         }
@@ -525,32 +555,34 @@ private slots:
     // passed over could read it), is refused: the labels take a drop between them by its source,
     // which Qt names only for a drag of this process.
     void aForgedOfferOfALabelsDragIsRefused() {
-        QTest::keyClicks(c().Operator[4], "42");
-        QTest::keyClick(c().Operator[4], Qt::Key_V, Qt::ControlModifier);  // into memory 2
-        QTest::keyClick(c().Operator[4], Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(c().Operator[4], "7");
-        const Offer offer = DragOffer(c().Memory[1]);
+        QTest::keyClicks(equals(), "42");
+        QTest::keyClick(equals(), Qt::Key_V, Qt::ControlModifier);  // into memory 2
+        QTest::keyClick(equals(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(equals(), "7");
+        const Offer offer = DragOffer(c().label(MemoryLabel(2)));
         QCOMPARE(offer.data.value("text/plain"), QByteArray("42"));
-        QVERIFY(!Drop(c().Readout, offer.data));
-        QVERIFY(!Drop(c().Memory[3], offer.data));
+        QVERIFY(!Drop(c().label(Label::Readout), offer.data));
+        QVERIFY(!Drop(c().label(MemoryLabel(4)), offer.data));
         QCOMPARE(readout(), QString("7."));
-        QCOMPARE(c().Memory[3]->text(), QString("0."));
+        QCOMPARE(c().label(MemoryLabel(4))->text(), QString("0."));
     }
 
     void iconsCopyPasteAndExplainThemselves() {
         MessageCloser closer;
-        QTest::keyClicks(c().Operator[4], "123");
-        QTest::mouseClick(c().Picture1, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClicks(equals(), "123");
+        QTest::mouseClick(c().icon(Control::Picture1), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("123"));
         QGuiApplication::clipboard()->setText("77");
-        QTest::mouseClick(c().Image1, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseClick(c().icon(Control::Image1), Qt::LeftButton, {}, QPoint(10, 10));
         QCOMPARE(readout(), QString("77."));
 
         QStringList order;
-        connect(c().Image1, &IconLabel::clicked, this, [&order] { order << "click"; });
-        connect(c().Image1, &IconLabel::doubleClicked, this, [&order] { order << "double"; });
+        connect(c().icon(Control::Image1), &IconLabel::clicked, this,
+                [&order] { order << "click"; });
+        connect(c().icon(Control::Image1), &IconLabel::doubleClicked, this,
+                [&order] { order << "double"; });
         QGuiApplication::clipboard()->setText("5");
-        DoubleClick(c().Image1);
+        DoubleClick(c().icon(Control::Image1));
         QTRY_COMPARE(order, (QStringList{"click", "double"}));
         QTRY_COMPARE(closer.summaries().size(), 1);
         QCOMPARE(readout(), QString("5."));  // the click pasted
@@ -559,15 +591,15 @@ private slots:
                      .arg(int(QMessageBox::Information)));
 
         QGuiApplication::clipboard()->setText("ff");
-        QTest::keyClick(c().Operator[4], Qt::Key_H);
-        QTest::mouseClick(c().Image1, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(equals(), Qt::Key_H);
+        QTest::mouseClick(c().icon(Control::Image1), Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_COMPARE(closer.summaries().size(), 2);
         QCOMPARE(closer.summaries()[1],
                  QString("Tabulo[H]|数字異常です。|%1").arg(int(QMessageBox::Question)));
     }
 
     void aboutWindowShowsHidesAndComesBack() {
-        c().VerjonMenu->trigger();
+        c().item(Control::VerjonMenu)->trigger();
         AboutWindow* about = w->ops().aboutWindow();
         QVERIFY(about != nullptr);
         QVERIFY(about->isVisible());
@@ -584,12 +616,12 @@ private slots:
         QVERIFY(!about->isVisible());
         about->move(about->pos() + QPoint(40, 30));
         const QPoint moved = about->pos();
-        c().VerjonMenu->trigger();
+        c().item(Control::VerjonMenu)->trigger();
         QCOMPARE(w->ops().aboutWindow(), about);
         QCOMPARE(about->pos(), moved);
         about->close();
         QTRY_VERIFY(w->ops().aboutWindow() == nullptr);
-        c().VerjonMenu->trigger();
+        c().item(Control::VerjonMenu)->trigger();
         AboutWindow* again = w->ops().aboutWindow();
         QVERIFY(again != nullptr);
         QVERIFY((again->pos() - centred).manhattanLength() <= 2);  // centred afresh
@@ -644,13 +676,14 @@ private slots:
             QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(child->objectName()));
         }
 
-        QAccessibleInterface* display = QAccessible::queryAccessibleInterface(c().Readout);
+        QAccessibleInterface* display =
+            QAccessible::queryAccessibleInterface(c().label(Label::Readout));
         QCOMPARE(display->text(QAccessible::Value), QString("0."));
-        QTest::keyClicks(c().Operator[4], "12");
+        QTest::keyClicks(equals(), "12");
         QCOMPARE(display->text(QAccessible::Value), QString("12."));
 
         QAccessibleActionInterface* copy =
-            QAccessible::queryAccessibleInterface(c().Picture1)->actionInterface();
+            QAccessible::queryAccessibleInterface(c().icon(Control::Picture1))->actionInterface();
         QVERIFY(copy != nullptr);
         QVERIFY(copy->actionNames().contains(QAccessibleActionInterface::pressAction()));
         copy->doAction(QAccessibleActionInterface::pressAction());
@@ -662,7 +695,7 @@ private slots:
         const QString expected = QCoreApplication::applicationDirPath() + "/TBL.HLP";
         QCOMPARE(QString::fromStdString(w->calculator().helpPath()), expected);
         QVERIFY2(QFile::exists(expected), qPrintable(expected));
-        c().HelpMenu->trigger();
+        c().item(Control::HelpMenu)->trigger();
         HelpViewer* viewer = w->ops().helpViewer();
         QVERIFY(viewer != nullptr);
         QVERIFY(viewer->isVisible());
@@ -690,13 +723,13 @@ private slots:
         }
 
         // Help again: back at the contents.
-        c().HelpMenu->trigger();
+        c().item(Control::HelpMenu)->trigger();
         QCOMPARE(w->ops().helpViewer(), viewer);
         QTRY_COMPARE(TopLine(browser), QString("Tabulo ヘルプ 目次"));
     }
 
     void helpSaysWhyItCannotOpenAFile() {
-        c().HelpMenu->trigger();
+        c().item(Control::HelpMenu)->trigger();
         HelpViewer* viewer = w->ops().helpViewer();
         QVERIFY(viewer != nullptr);
         viewer->OpenContents("/nonexistent/TBL.HLP");

@@ -73,7 +73,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         QVERIFY(openWindow());
         w->activateWindow();
-        QTRY_VERIFY(QApplication::focusWidget() == c().Operator[4]);
+        QTRY_VERIFY(QApplication::focusWidget() == equals());
     }
     void cleanup() {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -101,11 +101,11 @@ private slots:
     void f3OpensAndClosesWithoutACharacterOrTheFocus() {
         QFETCH(bool, editing);
         type("7");
-        QWidget* focus = c().Operator[4];
+        QWidget* focus = equals();
         if (editing) {
             key(Qt::Key_F2);
             QVERIFY(!w->ops().keyPreview());
-            focus = c().Text[0];
+            focus = c().box(1);
             focus->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), focus);
         }
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(w->focusWidget(), focus);
         QCOMPARE(readout(), QString("7."));
         QVERIFY(w->calculator().state() == before);
-        if (editing) QCOMPARE(c().Text[0]->text(), QString());
+        if (editing) QCOMPARE(c().box(1)->text(), QString());
         key(Qt::Key_F3);
         QTRY_VERIFY(!tape()->isVisible());
         QCOMPARE(w->focusWidget(), focus);
@@ -301,10 +301,10 @@ private slots:
         mime.setText("99");
         const QPointF at(5, 5);
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, {});
-        QApplication::sendEvent(c().Readout, &enter);
+        QApplication::sendEvent(c().label(Label::Readout), &enter);
         QVERIFY(!enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, {});
-        QApplication::sendEvent(c().Readout, &drop);
+        QApplication::sendEvent(c().label(Label::Readout), &drop);
         QVERIFY(!drop.isAccepted());
         QCOMPARE(readout(), QString("7."));
     }
@@ -313,8 +313,8 @@ private slots:
         MessageCloser closer;
         type("12+3=");
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                c().Readout->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(c().Readout, &click);
+                                c().label(Label::Readout)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(c().label(Label::Readout), &click);
         QTRY_VERIFY(OpenMenu() != nullptr);
         QCOMPARE(Items(OpenMenu()),
                  QStringList({"コピー(&C)", "貼り付け(&P)", "テープを表示(&T)"}));
@@ -323,16 +323,16 @@ private slots:
         OpenMenu()->close();
 
         QGuiApplication::clipboard()->setText("0.5");
-        QApplication::sendEvent(c().Readout, &click);
+        QApplication::sendEvent(c().label(Label::Readout), &click);
         QTRY_VERIFY(OpenMenu() != nullptr);
         OpenMenu()->actions()[1]->trigger();
         QCOMPARE(readout(), QString("0.5"));
         OpenMenu()->close();
 
         QContextMenuEvent on_memory(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                    c().Memory[0]->mapToGlobal(QPoint(5, 5)));
+                                    c().label(MemoryLabel(1))->mapToGlobal(QPoint(5, 5)));
         key(Qt::Key_U, Qt::ControlModifier);  // memory 1 takes 0.5
-        QApplication::sendEvent(c().Memory[0], &on_memory);
+        QApplication::sendEvent(c().label(MemoryLabel(1)), &on_memory);
         QTRY_VERIFY(OpenMenu() != nullptr);
         QCOMPARE(Items(OpenMenu()), QStringList({"コピー(&C)", "テープを表示(&T)"}));
         QGuiApplication::clipboard()->clear();
@@ -361,12 +361,12 @@ private slots:
         QMenu* menu = OpenMenu();
         QCOMPARE(menu->objectName(), QString("ReadoutMenu"));
         // Below the display.
-        QVERIFY(menu->geometry().top() >= c().Readout->mapToGlobal(QPoint(0, 0)).y());
+        QVERIFY(menu->geometry().top() >= c().label(Label::Readout)->mapToGlobal(QPoint(0, 0)).y());
         QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Return);
         QTRY_VERIFY(OpenMenu() == nullptr);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("15"));
-        QTRY_COMPARE(QApplication::focusWidget(), c().Operator[4]);
+        QTRY_COMPARE(QApplication::focusWidget(), equals());
         // The calculator has its keys again.
         type("+1=");
         QCOMPARE(readout(), QString("16."));
@@ -374,8 +374,8 @@ private slots:
 
     void aCommentBoxKeepsItsOwnMenuKeyWhileEdited() {
         key(Qt::Key_F2);
-        c().Text[0]->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), c().Text[0]);
+        c().box(1)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c().box(1));
         key(Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(OpenMenu() != nullptr);
         // The line edit's own menu, with its undo and select-all items.
@@ -383,15 +383,15 @@ private slots:
         QVERIFY(OpenMenu()->actions().size() > 3);
         OpenMenu()->close();
         // Elsewhere the display's menu, also while comments are edited.
-        c().Comment3D->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), c().Comment3D);
+        c().button(Control::Comment3D)->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), c().button(Control::Comment3D));
         key(Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(OpenMenu() != nullptr);
         QCOMPARE(OpenMenu()->objectName(), QString("ReadoutMenu"));
     }
 
     void readoutTooltipNamesTheMenuAndTheTape() {
-        const QString tip = c().Readout->toolTip();
+        const QString tip = c().label(Label::Readout)->toolTip();
         QVERIFY2(tip.contains("F3") && tip.contains("テープ"), qPrintable(tip));
         QVERIFY2(tip.contains("Shift+F10") && tip.contains("Menu"), qPrintable(tip));
     }

@@ -73,7 +73,9 @@ protected:
         return QTest::qWaitForWindowExposed(w.get());
     }
     const Controls& c() { return w->controls(); }
-    QString readout() { return c().Readout->text(); }
+    QString readout() { return c().label(Label::Readout)->text(); }
+    // The "=" key, which has the focus while the calculator has the keys.
+    QPushButton* equals() { return c().button(EqualsKey()); }
 
     std::unique_ptr<MainWindow> w;
 };

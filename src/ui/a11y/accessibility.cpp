@@ -77,7 +77,7 @@ void NameControls(const Controls& c) {
              QString::fromStdString(DescriptionOf(id)));
     }
     auto* focus = new FocusBeforeSelection(c.canvas);
-    for (QLineEdit* box : c.Text) box->installEventFilter(focus);
+    for (QLineEdit* box : c.boxes()) box->installEventFilter(focus);
     if (auto* window = qobject_cast<MainWindow*>(c.canvas->window())) new Presenter(window, c);
 }
 

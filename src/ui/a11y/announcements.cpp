@@ -60,7 +60,7 @@ QAccessibleInterface* NewAnnouncementInterface(QWidget* widget) {
 }
 
 Presenter::Presenter(MainWindow* window, const Controls& c)
-    : QObject(window), window_(window), readout_(c.Readout) {
+    : QObject(window), window_(window), readout_(c.label(Label::Readout)) {
     setObjectName(kPresenterName);
     // Neither takes room nor focus; both lie at the canvas's corner, under the display.
     auto* status = new QWidget(c.canvas);
@@ -79,7 +79,7 @@ Presenter::Presenter(MainWindow* window, const Controls& c)
     quiet_.setInterval(kQuietMs);
     connect(&quiet_, &QTimer::timeout, this, &Presenter::FlushHeld);
     window->installEventFilter(this);
-    for (QLineEdit* box : c.Text) box->installEventFilter(this);
+    for (QLineEdit* box : c.boxes()) box->installEventFilter(this);
     // What a new size shows or cuts off is told as the window takes it.
     WatchCutOff(window, c.canvas);
 }
