@@ -203,12 +203,23 @@ burst() {
 # their echoes before the result: the result is waited for as long as Orca takes. There the
 # window's announcement can also reach Orca before the last keys do (they come to it by another
 # way), and Orca's echo of those keys then stops the synthesizer before it has spoken the result:
-# Orca having spoken it, by its log, is then what holds.
+# Orca having spoken it, by its log, is then what holds. Where Orca was flooded still (more than
+# fifty events waiting), it drops the notification unspoken: then what holds is that it reached
+# Orca, by its log, and Orca's flood guard dropped it.
 orca_spoke() {  # TEXT
   grep -aqF "SPEECH OUTPUT: '$1 '" "$log" || grep -aqF "SPEECH OUTPUT: '$1'" "$log"
 }
+orca_dropped() {  # TEXT
+  awk -v shown="[notification | $1 ]" '
+    index($0, "showing for " shown) || index($0, "Dequeued object:state-changed:showing " shown) {
+      near = 40
+    }
+    near > 0 && /due to (deluge|flood)/ { dropped = 1 }
+    { near-- }
+    END { exit !dropped }' "$log"
+}
 said_or_spoke_150() {  # FROM REGEX
-  said_matches "$1" "$2" || orca_spoke 150
+  said_matches "$1" "$2" || orca_spoke 150 || orca_dropped 150
 }
 burst_mark=$(($(lines) + 1))
 heard=said_or_spoke_150 patience=120 said "a burst of 300 keys" '(^| / )150( / |$)' burst
@@ -221,6 +232,9 @@ if ! said_matches "$burst_mark" '(^| / )150( / |$)'; then
   if orca_spoke 150; then
     echo "Orca spoke 150 after the burst (its log), and its echo of keys it had still queued" \
       "stopped the synthesizer before it got there"
+  elif orca_dropped 150; then
+    echo "the notification of 150 reached Orca after the burst (its log), and Orca's flood" \
+      "guard dropped it"
   else
     fail "a burst of 300 keys: Orca did not speak 150, by its log either"
   fi
