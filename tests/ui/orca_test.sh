@@ -210,12 +210,15 @@ orca_spoke() {  # TEXT
   grep -aqF "SPEECH OUTPUT: '$1 '" "$log" || grep -aqF "SPEECH OUTPUT: '$1'" "$log"
 }
 orca_dropped() {  # TEXT
-  awk -v shown="[notification | $1 ]" '
-    index($0, "showing for " shown) || index($0, "Dequeued object:state-changed:showing " shown) {
-      near = 40
-    }
-    near > 0 && /due to (deluge|flood)/ { dropped = 1 }
-    { near-- }
+  # The guard's word follows the event's own lines: on arrival, before it is queued; or once
+  # taken from the queue, before the next one is.
+  awk -v arrived="showing for [notification | $1 ] in " -v taken="showing [notification | $1 ] (1," '
+    index($0, arrived) && index($0, "(1, ") { state = "arrived"; next }
+    index($0, "Dequeued object:state-changed:" taken) { state = "taken"; next }
+    state == "arrived" && /Ignoring event type due to deluge/ { dropped = 1 }
+    state == "arrived" && (/EVENT MANAGER: Queueing / || /EVENT MANAGER: .* for \[/) { state = "" }
+    state == "taken" && /Not processing this event due to flood/ { dropped = 1 }
+    state == "taken" && /EVENT MANAGER: Dequeued / { state = "" }
     END { exit !dropped }' "$log"
 }
 said_or_spoke_150() {  # FROM REGEX
