@@ -157,6 +157,11 @@ done
 said "F2 again" 'コメント編集オフ' keys F2
 # While the calculator has the keys a box is read-only, and the click says so.
 said "a click into comment box 6, read-only" 'メモリ6のコメント 空 読み取り専用' eval "click 416 $((53 + 32 * 5)); settle"
+# Qt hands a key on to the window when the screen reader has not answered for it within 100 ms:
+# on a loaded machine the BackSpace of Orca's own Insert+BackSpace can so reach the calculator,
+# where it removes a digit being typed. For the steps with that command the display holds a
+# result, which BackSpace leaves as it is.
+said "= after the 7" '(^| / )7( / |$)' after_the_pace "="
 serve_text sentinel
 # Orca takes Ctrl+Insert and Shift+Insert for itself: they reach the window after its
 # pass-through command, as a user of this layout types them.
