@@ -15,7 +15,7 @@ class QWidget;
 namespace tabulo::ui {
 
 class MainWindow;
-struct Controls;
+class Controls;
 class AboutWindow;
 class HelpViewer;
 class TapeWindow;

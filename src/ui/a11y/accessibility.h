@@ -10,7 +10,7 @@ class QWidget;
 
 namespace tabulo::ui {
 
-struct Controls;
+class Controls;
 
 // A text as a screen reader is to say it, and nothing after it: a trailing space, which no
 // synthesizer speaks, keeps Orca from ending a text that ends in a letter or digit with a full

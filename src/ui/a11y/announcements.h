@@ -26,7 +26,7 @@ namespace tabulo::ui {
 
 class MainWindow;
 class NumberLabel;
-struct Controls;
+class Controls;
 
 // The interface of the status bar or of one of its notifications; none for another widget.
 QAccessibleInterface* NewAnnouncementInterface(QWidget* widget);
