@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QPalette>
 #include <QScreen>
-#include <algorithm>
 #include <cassert>
 
 #include "shell/controls.h"
@@ -65,9 +64,7 @@ MainWindow::MainWindow() : ops_(*this), calc_(ops_) {
             calc_.Form_KeyPress(character);
         },
         [this](const TypedKey& key, QWidget* target) {
-            const std::vector<QLineEdit*> boxes = c_.boxes();
-            const bool in_box = std::find(boxes.begin(), boxes.end(), target) != boxes.end();
-            return calc_.CommandKey(key.key_code, key.shift, in_box);
+            return calc_.CommandKey(key.key_code, key.shift, c_.isBox(target));
         });
     qApp->installEventFilter(key_preview_.get());
 

@@ -52,6 +52,8 @@ public:
     // Every member of an array or a series, by its index.
     std::vector<QPushButton*> buttons(Control control) const;
     std::vector<QLineEdit*> boxes() const;
+    // Whether the object is one of the comment boxes; on the key path, so it makes no list.
+    bool isBox(const QObject* object) const;
 
     // The widget or menu item of a control; none for a separator.
     QObject* object(ControlId id) const;

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QtGlobal>
+#include <algorithm>
 #include <vector>
 
 #include "ui/layout.h"
@@ -103,6 +104,11 @@ std::vector<QPushButton*> Controls::buttons(Control control) const {
         all.push_back(button(control, i));
     }
     return all;
+}
+
+bool Controls::isBox(const QObject* object) const {
+    const auto& kept = kept_.at(static_cast<std::size_t>(Control::Text));
+    return object != nullptr && std::find(kept.begin(), kept.end(), object) != kept.end();
 }
 
 std::vector<QLineEdit*> Controls::boxes() const {
