@@ -63,7 +63,6 @@ public:
 private:
     template <class Kind>
     Kind* As(ControlId id) const;
-    QObject*& Slot(ControlId id);
     std::vector<std::vector<QObject*>> kept_;  // by control, then by member from its first index
 };
 
